@@ -1,0 +1,72 @@
+#pragma once
+// A list of callbacks (a delegate / UnityEvent-like signal). Listeners run in the order they were added.
+// A listener may add or remove listeners, itself included, while Invoke runs: a removed listener is not
+// called again, an added one is first called by the next Invoke.
+// Copying an Event gives one without listeners, so a cloned object never shares the original's callbacks.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+template <class... Args> class Event {
+public:
+    using Listener = std::function<void(Args...)>;
+    using ListenerId = int;
+
+    Event() = default;
+    Event(const Event&) {}
+    Event& operator=(const Event&) { return *this; }
+
+    ListenerId AddListener(Listener fn) {
+        int id = nextId_++;
+        slots_.push_back({id, std::make_shared<Listener>(std::move(fn))});
+        return id;
+    }
+    void RemoveListener(ListenerId id) {
+        for (auto& s : slots_)
+            if (s.id == id) s.fn.reset();
+        Compact();
+    }
+    void RemoveAllListeners() {
+        for (auto& s : slots_)
+            s.fn.reset();
+        Compact();
+    }
+    std::size_t ListenerCount() const {
+        std::size_t n = 0;
+        for (auto& s : slots_)
+            n += s.fn != nullptr;
+        return n;
+    }
+
+    template <class... A> void Invoke(A&&... args) {
+        const std::size_t n = slots_.size();
+        ++depth_;
+        struct Guard {
+            Event* e;
+            ~Guard() {
+                --e->depth_;
+                e->Compact();
+            }
+        } guard{this};
+        for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
+            // Keep the callable alive on our own reference: the listener may remove itself.
+            std::shared_ptr<Listener> fn = slots_[i].fn;
+            if (fn && *fn) (*fn)(args...);
+        }
+    }
+
+private:
+    struct Slot {
+        ListenerId id;
+        std::shared_ptr<Listener> fn;
+    };
+    void Compact() {
+        if (depth_ > 0) return;
+        std::erase_if(slots_, [](const Slot& s) { return !s.fn; });
+    }
+    std::vector<Slot> slots_;
+    int nextId_ = 1;
+    int depth_ = 0;
+};

@@ -1,0 +1,314 @@
+#include "platform/scene/GameObject.h"
+
+#include "platform/core/Log.h"
+#include "platform/scene/Lifecycle.h"
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+
+// ---- Component / Behaviour ----
+
+Component::~Component() = default;
+
+RectTransform& Component::transform() const {
+    return gameObject_->transform();
+}
+
+const std::string& Component::name() const {
+    return gameObject_->name;
+}
+
+void Behaviour::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (gameObject()) Lifecycle::SyncBehaviour(this);
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject() && gameObject()->activeInHierarchy();
+}
+
+void Lifecycle::SyncBehaviour(Behaviour* b) {
+    GameObject* go = b->gameObject();
+    if (!go) return;
+    auto live = [&] { return go->scene() && go->activeInHierarchy() && !b->IsDestroyPending(); };
+    if (live() && !b->awoken_) {
+        b->awoken_ = true;
+        b->Awake();
+    }
+    bool want = live() && b->enabled_ && b->awoken_;
+    if (want && !b->enableCalled_) {
+        b->enableCalled_ = true;
+        b->OnEnable();
+    } else if (!want && b->enableCalled_) {
+        b->enableCalled_ = false;
+        b->OnDisable();
+    }
+}
+
+void Lifecycle::SyncSubtree(GameObject* root) {
+    std::vector<Handle<Behaviour>> list;
+    root->CollectBehaviours(list, false);
+    for (auto& h : list)
+        if (Behaviour* b = h.Get()) SyncBehaviour(b);
+}
+
+void Lifecycle::RunDestroyCallbacks(Behaviour* b) {
+    if (b->enableCalled_) {
+        b->enableCalled_ = false;
+        b->OnDisable();
+    }
+    if (b->awoken_) {
+        b->awoken_ = false;
+        b->OnDestroy();
+    }
+}
+
+void Lifecycle::RunDestroyCallbacks(GameObject* root) {
+    std::vector<Handle<Behaviour>> list;
+    root->CollectBehaviours(list, false);
+    for (auto& h : list)
+        if (Behaviour* b = h.Get(); b && b->enableCalled_) {
+            b->enableCalled_ = false;
+            b->OnDisable();
+        }
+    for (auto& h : list)
+        if (Behaviour* b = h.Get(); b && b->awoken_) {
+            b->awoken_ = false;
+            b->OnDestroy();
+        }
+}
+
+// ---- GameObject ----
+
+GameObject::GameObject(std::string name_) : name(std::move(name_)) {
+    auto rt = std::make_unique<RectTransform>();
+    rect_ = rt.get();
+    rt->gameObject_ = this;
+    components_.push_back(std::move(rt));
+}
+
+GameObject::~GameObject() {
+    // Children go first, so that no child outlives the object its handles point up to.
+    children_.clear();
+    components_.clear();
+}
+
+GameObject* GameObject::GetChild(int index) const {
+    if (index < 0 || index >= ChildCount()) return nullptr;
+    return children_[static_cast<std::size_t>(index)].get();
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+    if (path.empty()) return nullptr;
+    const GameObject* cur = this;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        if (part.empty()) return nullptr;
+        const GameObject* next = nullptr;
+        for (auto& c : cur->children_)
+            if (c->name == part) {
+                next = c.get();
+                break;
+            }
+        if (!next) return nullptr;
+        cur = next;
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+        if (path.empty()) return nullptr;
+    }
+    return const_cast<GameObject*>(cur);
+}
+
+GameObject* GameObject::FindInScene(std::string_view path) {
+    Scene* s = Scene::Active();
+    return s ? s->Find(path) : nullptr;
+}
+
+GameObject* GameObject::CreateChild(std::string childName) {
+    return AddChild(std::make_unique<GameObject>(std::move(childName)));
+}
+
+GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
+    if (!child) return nullptr;
+    GameObject* raw = child.get();
+    raw->parent_ = this;
+    children_.push_back(std::move(child));
+    raw->SetSceneRecursive(scene_);
+    raw->RefreshActive(activeInHierarchy_);
+    Lifecycle::SyncSubtree(raw);
+    return raw;
+}
+
+std::unique_ptr<GameObject> GameObject::Detach() {
+    if (parent_) {
+        auto& list = parent_->children_;
+        auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
+        std::unique_ptr<GameObject> owned = std::move(*it);
+        list.erase(it);
+        parent_ = nullptr;
+        return owned;
+    }
+    if (scene_) return scene_->DetachRoot(this);
+    return nullptr;
+}
+
+void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+    for (GameObject* p = newParent; p; p = p->parent_)
+        if (p == this) {
+            Log::Error("SetParent: '" + name + "' cannot become a child of itself or of its own descendant");
+            return;
+        }
+    if (newParent && newParent == parent_) return;
+    Scene* targetScene = newParent ? nullptr : Scene::Active();
+    if (!newParent && !parent_ && scene_ == targetScene) return;
+    if (!newParent && !targetScene) {
+        Log::Error("SetParent: '" + name + "' cannot become a root, there is no active scene");
+        return;
+    }
+    if (!parent_ && !scene_) {
+        Log::Error("SetParent: '" + name + "' is a detached object owned by its creator; use AddChild");
+        return;
+    }
+    Affine2D world = transform().LocalToWorld();
+    std::unique_ptr<GameObject> owned = Detach();
+    if (newParent) {
+        parent_ = newParent;
+        newParent->children_.push_back(std::move(owned));
+        SetSceneRecursive(newParent->scene_);
+    } else {
+        targetScene->InsertRoot(std::move(owned), targetScene->RootCount());
+    }
+    if (worldPositionStays) transform().SetWorldTransform(world);
+    RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+    Lifecycle::SyncSubtree(this);
+}
+
+int GameObject::GetSiblingIndex() const {
+    const std::vector<std::unique_ptr<GameObject>>* list = nullptr;
+    if (parent_)
+        list = &parent_->children_;
+    else if (scene_)
+        list = &scene_->roots_;
+    if (!list) return 0;
+    for (std::size_t i = 0; i < list->size(); ++i)
+        if ((*list)[i].get() == this) return static_cast<int>(i);
+    return 0;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    std::vector<std::unique_ptr<GameObject>>* list = nullptr;
+    if (parent_)
+        list = &parent_->children_;
+    else if (scene_)
+        list = &scene_->roots_;
+    if (!list) return;
+    int from = GetSiblingIndex();
+    int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
+    if (from == to) return;
+    auto owned = std::move((*list)[static_cast<std::size_t>(from)]);
+    list->erase(list->begin() + from);
+    list->insert(list->begin() + to, std::move(owned));
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value) return;
+    activeSelf_ = value;
+    bool before = activeInHierarchy_;
+    RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+    if (before != activeInHierarchy_) Lifecycle::SyncSubtree(this);
+}
+
+void GameObject::RefreshActive(bool parentActive) {
+    activeInHierarchy_ = parentActive && activeSelf_;
+    for (auto& c : children_)
+        c->RefreshActive(activeInHierarchy_);
+}
+
+void GameObject::SetSceneRecursive(Scene* s) {
+    scene_ = s;
+    for (auto& c : children_)
+        c->SetSceneRecursive(s);
+}
+
+void GameObject::CollectBehaviours(std::vector<Handle<Behaviour>>& out, bool onlyActive) const {
+    if (onlyActive && (!activeInHierarchy_ || IsDestroyPending())) return;
+    for (auto& c : components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (onlyActive && (!b->enabled_ || b->IsDestroyPending())) continue;
+            out.emplace_back(b);
+        }
+    for (auto& ch : children_)
+        ch->CollectBehaviours(out, onlyActive);
+}
+
+Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    if (!component) return nullptr;
+    if (dynamic_cast<RectTransform*>(component.get())) {
+        Log::Error("AddComponent: '" + name + "' already has its RectTransform");
+        return rect_;
+    }
+    Component* raw = component.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(component));
+    if (auto* b = dynamic_cast<Behaviour*>(raw)) Lifecycle::SyncBehaviour(b);
+    return raw;
+}
+
+void GameObject::RemoveComponent(Component* c) {
+    auto it = std::find_if(components_.begin(), components_.end(), [&](auto& p) { return p.get() == c; });
+    if (it != components_.end()) components_.erase(it);
+}
+
+std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject& src, CloneMap& map,
+                                                  std::vector<Component*>& clones) {
+    auto go = std::make_unique<GameObject>(src.name);
+    go->activeSelf_ = src.activeSelf_;
+    go->activeInHierarchy_ = src.activeSelf_;
+    go->components_.clear();
+    map.Add(&src, go.get());
+    for (auto& c : src.components_) {
+        std::unique_ptr<Component> copy = c->Clone();
+        copy->gameObject_ = go.get();
+        map.Add(c.get(), copy.get());
+        clones.push_back(copy.get());
+        if (c.get() == src.rect_) go->rect_ = static_cast<RectTransform*>(copy.get());
+        go->components_.push_back(std::move(copy));
+    }
+    for (auto& ch : src.children_) {
+        auto child = CloneTree(*ch, map, clones);
+        child->parent_ = go.get();
+        go->children_.push_back(std::move(child));
+    }
+    return go;
+}
+
+std::unique_ptr<GameObject> GameObject::CloneDetached(const GameObject* original) {
+    if (!original) return nullptr;
+    CloneMap map;
+    std::vector<Component*> clones;
+    auto root = CloneTree(*original, map, clones);
+    for (Component* c : clones)
+        c->RemapReferences(map);
+    root->RefreshActive(true);
+    return root;
+}
+
+GameObject* GameObject::Instantiate(const GameObject* original, GameObject* parent, bool worldPositionStays) {
+    if (!original) {
+        Log::Error("Instantiate: the original object is null");
+        return nullptr;
+    }
+    Scene* scene = parent ? nullptr : Scene::Active();
+    if (!parent && !scene) {
+        Log::Error("Instantiate: no parent and no active scene for a clone of '" + original->name + "'");
+        return nullptr;
+    }
+    auto clone = CloneDetached(original);
+    GameObject* raw = parent ? parent->AddChild(std::move(clone)) : scene->AddRoot(std::move(clone));
+    if (worldPositionStays) {
+        raw->transform().SetWorldTransform(original->transform().LocalToWorld());
+    }
+    return raw;
+}
