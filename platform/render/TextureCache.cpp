@@ -1,0 +1,146 @@
+#include "platform/render/TextureCache.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Material.h"
+#include "platform/core/Texture2D.h"
+#include "platform/render/PixelOps.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace {
+// A variant not drawn for this many frames is dropped (about two seconds at 60 Hz).
+constexpr std::uint64_t kVariantIdleFrames = 120;
+// Sweeping every few frames is enough; a freed picture's copy may live that much longer.
+constexpr std::uint64_t kSweepEvery = 30;
+
+std::uint32_t Pack(Color c) {
+    return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
+           static_cast<std::uint32_t>(c.b) << 8 | c.a;
+}
+} // namespace
+
+std::size_t TextureCache::VariantHash::operator()(const VariantKey& k) const {
+    std::uint64_t h = k.textureId * 0x9E3779B97F4A7C15ull;
+    h ^= (k.textureVersion + 0x632BE59BD9B4E019ull) + (h << 6) + (h >> 2);
+    h ^= (reinterpret_cast<std::uintptr_t>(k.material) + k.materialVersion) + (h << 6) + (h >> 2);
+    h ^= k.color + (h << 6) + (h >> 2);
+    return static_cast<std::size_t>(h);
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer, bool bakeTint, std::uint32_t format)
+    : renderer_(renderer), bakeTint_(bakeTint), format_(format) {}
+
+TextureCache::~TextureCache() {
+    Clear();
+}
+
+void TextureCache::Clear() {
+    for (auto& [id, b] : base_)
+        if (b.texture) SDL_DestroyTexture(b.texture);
+    for (auto& [k, v] : variants_)
+        if (v.texture) SDL_DestroyTexture(v.texture);
+    base_.clear();
+    variants_.clear();
+}
+
+SDL_Texture* TextureCache::Upload(const std::uint8_t* rgba, int w, int h, SDL_Texture* reuse) {
+    SDL_Texture* tex = reuse;
+    if (tex) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        if (tw != w || th != h) {
+            SDL_DestroyTexture(tex);
+            tex = nullptr;
+        }
+    }
+    if (!tex) tex = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!tex) {
+        Log::Error(std::string("renderer: cannot create a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    const int pitch = w * 4;
+    if (format_ == SDL_PIXELFORMAT_ABGR8888) {
+        SDL_UpdateTexture(tex, nullptr, rgba, pitch);
+    } else {
+        std::vector<std::uint8_t> converted(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(h));
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ABGR8888, rgba, pitch, format_, converted.data(), pitch);
+        SDL_UpdateTexture(tex, nullptr, converted.data(), pitch);
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    ++uploads_;
+    return tex;
+}
+
+TextureCache::Drawable TextureCache::Get(const std::shared_ptr<Texture2D>& texture,
+                                         const std::shared_ptr<Material>& material, Color color) {
+    Drawable out;
+    if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return out;
+    const bool hasMaterial = material && material->kind != Material::Kind::Default;
+    const Color bake = bakeTint_ ? color : Color::White();
+    if (!hasMaterial && bake == Color::White()) {
+        Base& b = base_[texture->Id()];
+        if (!b.texture || b.version != texture->Version()) {
+            b.source = texture;
+            b.version = texture->Version();
+            b.texture = Upload(texture->Pixels().data(), texture->Width(), texture->Height(), b.texture);
+            b.opaque = PixelOps::IsOpaque(texture->Pixels().data(),
+                                          static_cast<std::size_t>(texture->Width()) * texture->Height());
+        }
+        out.texture = b.texture;
+        out.opaque = b.opaque;
+        out.colorBaked = bakeTint_;
+        return out;
+    }
+    const VariantKey key{texture->Id(), texture->Version(), hasMaterial ? material->Version() : 0,
+                         hasMaterial ? material.get() : nullptr, Pack(bake)};
+    auto it = variants_.find(key);
+    // The material's address is only a key while that material is alive; a new material at a reused
+    // address must not pick up a dead one's copy.
+    if (it != variants_.end() && hasMaterial && it->second.material.lock() != material) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        variants_.erase(it);
+        it = variants_.end();
+    }
+    if (it == variants_.end()) {
+        std::vector<std::uint8_t> pixels = texture->Pixels();
+        const std::size_t n = static_cast<std::size_t>(texture->Width()) * texture->Height();
+        if (hasMaterial) PixelOps::ApplyMaterial(pixels.data(), n, material.get());
+        PixelOps::Tint(pixels.data(), n, bake);
+        Variant v;
+        v.source = texture;
+        if (hasMaterial) v.material = material;
+        v.texture = Upload(pixels.data(), texture->Width(), texture->Height(), nullptr);
+        v.opaque = PixelOps::IsOpaque(pixels.data(), n);
+        it = variants_.emplace(key, v).first;
+    }
+    it->second.lastUsed = frame_;
+    out.texture = it->second.texture;
+    out.opaque = it->second.opaque;
+    out.colorBaked = bakeTint_;
+    return out;
+}
+
+void TextureCache::EndFrame() {
+    ++frame_;
+    if (frame_ % kSweepEvery != 0) return;
+    for (auto it = base_.begin(); it != base_.end();) {
+        if (it->second.source.expired()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = base_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = variants_.begin(); it != variants_.end();) {
+        const Variant& v = it->second;
+        const bool materialGone = it->first.material && v.material.expired();
+        if (v.source.expired() || materialGone || frame_ - v.lastUsed > kVariantIdleFrames) {
+            if (v.texture) SDL_DestroyTexture(v.texture);
+            it = variants_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}

@@ -1,0 +1,79 @@
+#pragma once
+// GPU copies of the pictures the renderer draws. A texture is uploaded once and again only when its
+// Version() changes; its copy is dropped once nothing else holds the picture. Tinted and material
+// copies ("variants") are computed on the CPU and cached by texture id and version, material and
+// version, and tint colour, so the steady state draws plain copies with no colour modulation (which
+// SDL's software renderer does about ten times slower than a plain blit). Variants unused for a while
+// are dropped, so a colour tween does not pile them up.
+#include "platform/core/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+class Texture2D;
+struct Material;
+
+class TextureCache {
+public:
+    struct Drawable {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;     // every pixel fully opaque (a blend-free copy is enough)
+        bool colorBaked = false; // the tint (rgb and alpha) is already in the pixels
+    };
+
+    // `bakeTint`: compute tinted copies on the CPU instead of using SDL colour modulation.
+    // `format`: the SDL pixel format textures are created in (the target's, for fast blits).
+    TextureCache(SDL_Renderer* renderer, bool bakeTint, std::uint32_t format);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The copy to draw for `texture` with `material` (may be null) and tint `color`.
+    Drawable Get(const std::shared_ptr<Texture2D>& texture, const std::shared_ptr<Material>& material,
+                 Color color);
+
+    // Called once per frame: drops copies of freed textures and long-unused variants.
+    void EndFrame();
+    void Clear();
+
+    std::uint64_t Uploads() const { return uploads_; }
+    std::size_t BaseCount() const { return base_.size(); }
+    std::size_t VariantCount() const { return variants_.size(); }
+
+private:
+    struct Base {
+        std::weak_ptr<Texture2D> source;
+        std::uint64_t version = 0;
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+    };
+    struct VariantKey {
+        std::uint64_t textureId, textureVersion, materialVersion;
+        const Material* material;
+        std::uint32_t color;
+        bool operator==(const VariantKey&) const = default;
+    };
+    struct VariantHash {
+        std::size_t operator()(const VariantKey& k) const;
+    };
+    struct Variant {
+        std::weak_ptr<Texture2D> source;
+        std::weak_ptr<Material> material;
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        std::uint64_t lastUsed = 0;
+    };
+
+    SDL_Texture* Upload(const std::uint8_t* rgba, int w, int h, SDL_Texture* reuse);
+
+    SDL_Renderer* renderer_;
+    bool bakeTint_;
+    std::uint32_t format_;
+    std::unordered_map<std::uint64_t, Base> base_;
+    std::unordered_map<VariantKey, Variant, VariantHash> variants_;
+    std::uint64_t frame_ = 0;
+    std::uint64_t uploads_ = 0;
+};

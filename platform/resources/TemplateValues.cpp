@@ -1,0 +1,166 @@
+#include "platform/core/Log.h"
+#include "platform/core/Material.h"
+#include "platform/core/Sprite.h"
+#include "platform/core/Texture2D.h"
+#include "platform/resources/Resources.h"
+#include "platform/resources/TemplateRegistry.h"
+#include "platform/scene/GameObject.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+using nlohmann::json;
+
+namespace {
+bool Finite(const json& v, float& out) {
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > 1e9) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+} // namespace
+
+bool ParseHexColor(const std::string& text, Color& out) {
+    std::string s = !text.empty() && text[0] == '#' ? text.substr(1) : text;
+    if (s.size() != 6 && s.size() != 8) return false;
+    std::uint8_t bytes[4] = {0, 0, 0, 255};
+    for (std::size_t i = 0; i < s.size(); i += 2) {
+        const int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
+        if (hi < 0 || lo < 0) return false;
+        bytes[i / 2] = static_cast<std::uint8_t>(hi * 16 + lo);
+    }
+    out = {bytes[0], bytes[1], bytes[2], bytes[3]};
+    return true;
+}
+
+namespace TemplateValues {
+bool Float(const json& v, float& out, std::string& error) {
+    if (Finite(v, out)) return true;
+    error = "expected a number";
+    return false;
+}
+bool Int(const json& v, int& out, std::string& error) {
+    if (v.is_number_integer() && v.get<long long>() >= -(1ll << 31) && v.get<long long>() < (1ll << 31)) {
+        out = v.get<int>();
+        return true;
+    }
+    error = "expected a whole number";
+    return false;
+}
+bool Bool(const json& v, bool& out, std::string& error) {
+    if (v.is_boolean()) {
+        out = v.get<bool>();
+        return true;
+    }
+    error = "expected true or false";
+    return false;
+}
+bool String(const json& v, std::string& out, std::string& error) {
+    if (v.is_string()) {
+        out = v.get<std::string>();
+        return true;
+    }
+    error = "expected a string";
+    return false;
+}
+bool OptionalString(const json& v, std::string& out, std::string& error) {
+    if (v.is_null()) {
+        out.clear();
+        return true;
+    }
+    return String(v, out, error);
+}
+bool Vec2(const json& v, Vector2& out, std::string& error) {
+    if (v.is_array() && v.size() == 2 && Finite(v[0], out.x) && Finite(v[1], out.y)) return true;
+    error = "expected [x, y]";
+    return false;
+}
+bool Vec4(const json& v, Vector4& out, std::string& error) {
+    if (v.is_array() && v.size() == 4 && Finite(v[0], out.x) && Finite(v[1], out.y) && Finite(v[2], out.z) &&
+        Finite(v[3], out.w))
+        return true;
+    error = "expected [x, y, z, w]";
+    return false;
+}
+bool ColorValue(const json& v, Color& out, std::string& error) {
+    if (v.is_string() && ParseHexColor(v.get<std::string>(), out)) return true;
+    error = "expected a colour \"RRGGBBAA\"";
+    return false;
+}
+bool FloatList(const json& v, std::vector<float>& out, std::string& error) {
+    out.clear();
+    if (v.is_array()) {
+        for (auto& e : v) {
+            float f = 0;
+            if (!Finite(e, f)) break;
+            out.push_back(f);
+        }
+        if (out.size() == v.size()) return true;
+    }
+    error = "expected a list of numbers";
+    return false;
+}
+} // namespace TemplateValues
+
+namespace TemplateRefs {
+std::shared_ptr<::Sprite> Sprite(const std::string& reference) {
+    return Resources::LoadSprite(reference);
+}
+std::shared_ptr<::Material> Material(const std::string& path) {
+    return Resources::LoadMaterial(path);
+}
+std::shared_ptr<Texture2D> Texture(const std::string& path) {
+    if (path.find("..") != std::string::npos || (!path.empty() && path[0] == '/')) {
+        Log::Error("template texture \"" + path + "\" is not a path inside the resources folder");
+        return nullptr;
+    }
+    return Resources::LoadTexture(Resources::Root() + "/Resources/" + path + ".png");
+}
+
+std::function<std::shared_ptr<::Material>()> MaterialSource(const json& v, std::string& error) {
+    if (v.is_null()) return [] { return std::shared_ptr<::Material>(); };
+    if (v.is_string()) {
+        std::string path = v.get<std::string>();
+        if (path.empty()) return [] { return std::shared_ptr<::Material>(); };
+        return [path] { return Resources::LoadMaterial(path); };
+    }
+    if (v.is_object()) {
+        auto shader = v.find("shader");
+        if (shader == v.end() || !shader->is_string()) {
+            error = "an inline material needs a \"shader\"";
+            return nullptr;
+        }
+        for (auto& [key, value] : v.items())
+            if (key != "shader" && key != ::Material::kHsvProperty) {
+                error = "inline material: unknown key \"" + key + "\"";
+                return nullptr;
+            }
+        const std::string name = shader->get<std::string>();
+        Vector4 hsv;
+        if (auto f = v.find(::Material::kHsvProperty);
+            f != v.end() && !TemplateValues::Vec4(*f, hsv, error)) {
+            error = std::string(::Material::kHsvProperty) + ": " + error;
+            return nullptr;
+        }
+        if (name == "Custom/HSVRangeShader") return [hsv] { return ::Material::Hsv(hsv); };
+        if (name == "UI/Grey" || name == "UI/Gray")
+            return [name] {
+                auto m = ::Material::Grey();
+                m->shader = name;
+                return m;
+            };
+        error = "unknown shader \"" + name + "\"";
+        return nullptr;
+    }
+    error = "expected a material path or an inline material object";
+    return nullptr;
+}
+} // namespace TemplateRefs
