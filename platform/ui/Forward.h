@@ -1,0 +1,25 @@
+#pragma once
+// Forward declarations of the UI components.
+class Canvas;
+class CanvasScaler;
+class CanvasGroup;
+class Graphic;
+class Image;
+class RawImage;
+class Text;
+class TextMeasurer;
+class Selectable;
+class Button;
+class Toggle;
+class ToggleGroup;
+class Slider;
+class InputField;
+class ScrollRect;
+class Mask;
+class LayoutElement;
+class LayoutGroup;
+class HorizontalOrVerticalLayoutGroup;
+class HorizontalLayoutGroup;
+class VerticalLayoutGroup;
+class GridLayoutGroup;
+class ContentSizeFitter;

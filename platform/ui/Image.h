@@ -1,0 +1,36 @@
+#pragma once
+// A sprite drawn in the rectangle, tinted by the colour. Filled images show part of the sprite:
+// fillAmount 0..1 of it, cut horizontally, vertically or radially from fillOrigin.
+#include "platform/core/Sprite.h"
+#include "platform/ui/Graphic.h"
+
+#include <memory>
+
+class Image : public Graphic {
+public:
+    enum class Type { Simple, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+    // fillOrigin values: Horizontal 0 = left, 1 = right; Vertical 0 = bottom, 1 = top;
+    // Radial360 0 = bottom, 1 = right, 2 = top, 3 = left; Radial90/180 the corner or edge in that order.
+    enum Origin { OriginLeft = 0, OriginRight = 1, OriginBottom = 0, OriginTop = 1 };
+
+    ZD_COMPONENT_CLONE(Image)
+
+    // nullptr draws a plain rectangle of the colour.
+    std::shared_ptr<Sprite> sprite;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    // Read it through FillAmount(): values outside 0..1 are clamped when drawn.
+    float fillAmount = 1;
+    // Keeps the sprite's proportions inside the rectangle (letterboxed, centred).
+    bool preserveAspect = false;
+
+    float FillAmount() const { return fillAmount < 0 ? 0 : fillAmount > 1 ? 1 : fillAmount; }
+    // Sizes the rectangle to the sprite's untrimmed size (the anchors are joined at anchorMin).
+    void SetNativeSize();
+
+    float preferredWidth() const override { return sprite ? sprite->size.x : 0; }
+    float preferredHeight() const override { return sprite ? sprite->size.y : 0; }
+};

@@ -1,0 +1,52 @@
+#pragma once
+// A UTF-8 text drawn in the rectangle. Its preferred size comes from the installed TextMeasurer (the
+// renderer installs one that measures with the real font); without one a rough estimate is used.
+#include "platform/ui/Graphic.h"
+#include "platform/ui/TextAnchor.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+
+struct TextStyle {
+    int fontSize = 14;
+    FontStyle fontStyle = FontStyle::Normal;
+    float lineSpacing = 1;
+};
+
+// Measures laid-out text in layout units. wrapWidth <= 0 means no wrapping (lines break only at '\n').
+class TextMeasurer {
+public:
+    virtual ~TextMeasurer() = default;
+    virtual Vector2 Measure(std::string_view utf8, const TextStyle& style, float wrapWidth) const = 0;
+};
+
+class Text : public Graphic {
+public:
+    Text() { color = Color{50, 50, 50, 255}; }
+    ZD_COMPONENT_CLONE(Text)
+
+    std::string text;
+    int fontSize = 14;
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    float lineSpacing = 1;
+
+    TextStyle Style() const { return {fontSize, fontStyle, lineSpacing}; }
+
+    // The unwrapped width, and the height when wrapped to the current width (Wrap) or unwrapped.
+    float preferredWidth() const override;
+    float preferredHeight() const override;
+
+    // The measurer is not owned; nullptr restores the estimate. Main thread only.
+    static void SetMeasurer(const TextMeasurer* measurer);
+    static const TextMeasurer& Measurer();
+    // The fallback: 0.55 em for narrow (ASCII) characters, 1 em for others, lines of 1.2 em.
+    static Vector2 EstimateSize(std::string_view utf8, const TextStyle& style, float wrapWidth);
+};
