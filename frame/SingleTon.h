@@ -1,0 +1,26 @@
+#pragma once
+// Base of the app's and the framework's singletons: one slot per type, filled on first read with a
+// default-constructed T. SetInstance replaces the slot; SetInstance(nullptr) makes the next read build a
+// fresh object (tests use it to start from a clean state). No lock: only the main thread uses these.
+#include <memory>
+
+template <class T> class SingleTon {
+public:
+    static T& Instance() {
+        auto& slot = Slot();
+        if (!slot) slot = std::make_unique<T>();
+        return *slot;
+    }
+    static void SetInstance(std::unique_ptr<T> instance) { Slot() = std::move(instance); }
+    static bool HasInstance() { return Slot() != nullptr; }
+
+protected:
+    SingleTon() = default;
+    ~SingleTon() = default;
+
+private:
+    static std::unique_ptr<T>& Slot() {
+        static std::unique_ptr<T> instance;
+        return instance;
+    }
+};
