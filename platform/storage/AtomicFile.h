@@ -1,0 +1,41 @@
+#pragma once
+// Crash-safe file replacement and the other small file operations the stores share.
+//
+// WriteFileAtomic writes to a temporary file in the same folder, flushes it to the disk, renames it over
+// the target and flushes the folder, so that a crash or a failure at any step leaves either the previous
+// file or the new one, never a torn one. The steps can be made to fail from a test (SetWriteFaultHook).
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class WriteStep { CreateTemp, WriteData, SyncFile, CloseFile, Rename, SyncFolder };
+const char* WriteStepName(WriteStep step);
+
+namespace AtomicFile {
+// Called before each step; returning true makes that step fail as if the system call had failed
+// (a failing WriteData writes half the bytes first, as a full disk would). nullptr removes the hook.
+using FaultHook = std::function<bool(WriteStep)>;
+void SetWriteFaultHook(FaultHook hook);
+
+// Creates the parent folder when needed. On failure returns false with a message naming the path and
+// the step in *error; the previous file is untouched unless only the final folder flush failed (the new
+// content is then in place but not known to be durable, which is still reported as a failure).
+bool Write(const std::filesystem::path& path, std::string_view data, std::string* error);
+
+// The whole file; std::nullopt when it does not exist. A read error throws StorageError.
+std::optional<std::string> Read(const std::filesystem::path& path);
+
+// Renames a file that could not be understood to "<name>.corrupt-<UTC time>" beside it, so it is kept
+// for inspection and never overwritten. Returns the new path (empty if the rename failed).
+std::filesystem::path MoveAside(const std::filesystem::path& path);
+
+// True for the names this module leaves in a folder besides real files: temporaries of an interrupted
+// write and files moved aside. Listings skip them.
+bool IsHousekeepingName(std::string_view fileName);
+
+// Resolves a caller-given relative name under base. Throws StorageError for an empty name, an absolute
+// path or a ".." component, so outside input cannot reach a file outside the base folder.
+std::filesystem::path Resolve(const std::filesystem::path& base, std::string_view relativeName);
+} // namespace AtomicFile

@@ -1,0 +1,52 @@
+#pragma once
+// Test helpers of the storage tests: a fresh folder per test and a capture of the log.
+#include "platform/core/Log.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+struct TempFolder {
+    std::filesystem::path path;
+    TempFolder() {
+        std::string templ = (std::filesystem::temp_directory_path() / "zd-storage-XXXXXX").string();
+        path = mkdtemp(templ.data());
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::vector<std::string> Names(const std::filesystem::path& sub = {}) const {
+        std::vector<std::string> out;
+        for (auto& e : std::filesystem::directory_iterator(path / sub))
+            out.push_back(e.path().filename().string());
+        return out;
+    }
+};
+
+struct LogCapture {
+    std::vector<std::string> lines;
+    LogCapture() {
+        Log::SetSink([this](LogLevel, std::string_view text) { lines.emplace_back(text); });
+    }
+    ~LogCapture() { Log::SetSink(nullptr); }
+    bool Contains(const std::string& part) const {
+        for (auto& l : lines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+};
+
+inline std::string ReadText(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+inline void WriteText(const std::filesystem::path& p, const std::string& text) {
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
