@@ -133,9 +133,10 @@ public:
 
     bool Backwards(int loopIndex) const { return loopType == LoopType::Yoyo && (loopIndex % 2) == 1; }
     // The eased progress 0..1 of a loop position, the direction of a yoyo loop applied.
-    float Progress(double loopPos, int loopIndex) const {
+    double Progress(double loopPos, int loopIndex) const {
         double t = duration > 0 ? loopPos / duration : 1;
         if (Backwards(loopIndex)) t = 1 - t;
+        if (ease == Ease::Linear) return t < 0 ? 0 : t > 1 ? 1 : t; // exact, for sequence timelines
         return EaseFunctions::Evaluate(ease, static_cast<float>(t), overshoot);
     }
 
@@ -214,7 +215,7 @@ public:
             a = Add(start_, change, loopIndex);
             b = Add(end_, change, loopIndex);
         }
-        setter_(Lerp(a, b, Progress(loopPos, loopIndex)));
+        setter_(Lerp(a, b, static_cast<float>(Progress(loopPos, loopIndex))));
     }
 
     void OnKilled() override {
