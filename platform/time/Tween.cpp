@@ -351,12 +351,20 @@ void TweenBase::Kill(bool complete) const {
         Log::Warning("A tween inside a sequence cannot be killed on its own; kill the sequence.");
         return;
     }
+    if (core_->Orphaned()) { // what it writes to is gone: end it without touching anything
+        core_->KillNow(false);
+        return;
+    }
     if (complete && !core_->complete && core_->loops >= 0) core_->MoveTo(core_->FullDuration());
     core_->KillNow(true);
 }
 
 void TweenBase::Complete() const {
     if (!IsActive() || core_->nested || core_->loops < 0) return;
+    if (core_->Orphaned()) {
+        core_->KillNow(false);
+        return;
+    }
     core_->MoveTo(core_->FullDuration());
     core_->KillNow(true);
 }

@@ -1,0 +1,56 @@
+#include "platform/scene/Scene.h"
+#include "platform/time/TimeTestSupport.h"
+#include "platform/time/TweenShortcuts.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+
+#include <gtest/gtest.h>
+
+TEST(TweenShortcuts, AnimateTheirFieldsAndAreKilledByTheirComponent) {
+    ManualTime mt;
+    Scene scene;
+    GameObject* go = scene.CreateRoot("btn");
+    RectTransform& rt = go->transform();
+    auto* group = go->AddComponent<CanvasGroup>();
+    auto* image = go->AddComponent<Image>();
+    image->color = Color{200, 100, 50, 255};
+
+    DOScale(rt, 0.5f, 1).SetEase(Ease::Linear);
+    DOAnchorPos(rt, {100, -50}, 1).SetEase(Ease::Linear);
+    DOFade(group, 0, 1).SetEase(Ease::Linear);
+    DOFade(image, 0, 1).SetEase(Ease::Linear);
+    DOFillAmount(image, 0.25f, 1).SetEase(Ease::Linear);
+    mt.Step(0.5);
+    EXPECT_EQ(rt.localScale, (Vector2{0.75f, 0.75f}));
+    EXPECT_EQ(rt.anchoredPosition, (Vector2{50, -25}));
+    EXPECT_FLOAT_EQ(group->alpha, 0.5f);
+    EXPECT_EQ(image->color, (Color{200, 100, 50, 128})); // only the alpha moves
+    EXPECT_FLOAT_EQ(image->fillAmount, 0.625f);
+
+    EXPECT_EQ(DOKill(&rt), 2);
+    EXPECT_EQ(DOKill(image, true), 2);
+    EXPECT_EQ(image->color.a, 0);
+    EXPECT_FLOAT_EQ(image->fillAmount, 0.25f);
+    mt.Step(0.25);
+    EXPECT_EQ(rt.localScale, (Vector2{0.75f, 0.75f}));
+    EXPECT_FLOAT_EQ(group->alpha, 0.25f);
+
+    EXPECT_FALSE(DOFade(static_cast<CanvasGroup*>(nullptr), 1, 1).IsActive());
+}
+
+TEST(TweenShortcuts, ClickBounceOnAButtonThatIsDestroyedMidway) {
+    ManualTime mt;
+    Scene scene;
+    GameObject* go = scene.CreateRoot("btn");
+    bool called = false;
+    Sequence s = DOTween::Sequence();
+    s.Append(DOScale(go->transform(), 0.9f, 0.1f))
+        .Append(DOScale(go->transform(), 1, 0.1f))
+        .AppendCallback([&] { called = true; });
+    mt.Step(0.05);
+    Destroy(go);
+    Scene::FlushDestroyed();
+    mt.StepN(5, 0.05);
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(s.IsActive());
+}
