@@ -14,6 +14,7 @@
 #include <vector>
 
 class Scene;
+class Behaviour;
 
 class GameObject final : public Object {
 public:

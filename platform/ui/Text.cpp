@@ -1,0 +1,63 @@
+#include "platform/ui/Text.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Utf8.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const TextMeasurer* g_measurer = nullptr;
+
+class EstimateMeasurer final : public TextMeasurer {
+public:
+    Vector2 Measure(std::string_view utf8, const TextStyle& style, float wrapWidth) const override {
+        return Text::EstimateSize(utf8, style, wrapWidth);
+    }
+};
+const EstimateMeasurer g_estimate;
+} // namespace
+
+void Text::SetMeasurer(const TextMeasurer* measurer) {
+    g_measurer = measurer;
+}
+const TextMeasurer& Text::Measurer() {
+    return g_measurer ? *g_measurer : g_estimate;
+}
+
+Vector2 Text::EstimateSize(std::string_view utf8, const TextStyle& style, float wrapWidth) {
+    const float em = static_cast<float>(style.fontSize);
+    const float lineHeight = em * 1.2f * (style.lineSpacing > 0 ? style.lineSpacing : 1);
+    if (utf8.empty()) return {0, 0};
+    float widest = 0, line = 0;
+    int lines = 1;
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t cp = 0xFFFD;
+        Utf8::Next(utf8, i, cp);
+        if (cp == '\n') {
+            widest = std::max(widest, line);
+            line = 0;
+            ++lines;
+            continue;
+        }
+        float w = cp < 0x80 ? 0.55f * em : em;
+        if (wrapWidth > 0 && line > 0 && line + w > wrapWidth) {
+            widest = std::max(widest, line);
+            line = 0;
+            ++lines;
+        }
+        line += w;
+    }
+    widest = std::max(widest, line);
+    return {std::ceil(widest), std::ceil(lines * lineHeight)};
+}
+
+float Text::preferredWidth() const {
+    return Measurer().Measure(text, Style(), 0).x;
+}
+
+float Text::preferredHeight() const {
+    float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? transform().rect().width : 0;
+    if (horizontalOverflow == HorizontalWrapMode::Wrap && wrap <= 0) wrap = 1; // collapsed: one glyph a line
+    return Measurer().Measure(text, Style(), wrap).y;
+}
