@@ -1,0 +1,423 @@
+#include "tools/packer/Packer.h"
+
+#include "tools/packer/ContentNames.h"
+#include "tools/packer/SpriteGroup.h"
+#include "tools/packer/SvgArt.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cairo.h>
+#include <cmath>
+#include <exception>
+#include <mutex>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int IconSize = 200;
+constexpr int IconInner = 172;
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+std::vector<fs::path> SvgFiles(const fs::path& dir) {
+    std::vector<fs::path> files;
+    if (!fs::exists(dir)) return files;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file() && e.path().extension() == ".svg") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Runs fn(i) for i in [0, n) on `jobs` threads; the first exception is rethrown after all have stopped.
+template <typename Fn> void ParallelFor(size_t n, int jobs, Fn&& fn) {
+    std::atomic<size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex lock;
+    auto work = [&] {
+        for (size_t i; (i = next++) < n;) {
+            try {
+                fn(i);
+            } catch (...) {
+                std::lock_guard<std::mutex> guard(lock);
+                if (!failure) failure = std::current_exception();
+                next = n;
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 1; t < std::max(1, jobs); ++t)
+        threads.emplace_back(work);
+    work();
+    for (auto& t : threads)
+        t.join();
+    if (failure) std::rethrow_exception(failure);
+}
+
+Rgba Hex(unsigned v) {
+    return {uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v), 255};
+}
+
+SpriteEntry Pack(const std::string& name, cairo_surface_t* canvas, PixelRect* boundsOut,
+                 const fs::path& file) {
+    PixelRect b = Raster::VisibleBounds(canvas);
+    if (b.Empty()) throw std::runtime_error(file.string() + ": the sprite " + name + " draws nothing");
+    Surface cropped = Raster::Crop(canvas, b);
+    if (boundsOut) *boundsOut = b;
+    return {name, Raster::EncodePng(cropped.get()), Raster::Width(canvas), Raster::Height(canvas), b.x, b.y};
+}
+
+void DrawLabel(cairo_surface_t* s, const std::string& text, double x, double y, double size) {
+    cairo_t* cr = cairo_create(s);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_set_source_rgba(cr, 0.29, 0.23, 0.30, 1);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, text.c_str());
+    cairo_destroy(cr);
+}
+
+void Fill(cairo_surface_t* s, double r, double g, double b) {
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, r, g, b);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+}
+
+} // namespace
+
+Packer::Packer(PackerOptions options) : m_options(std::move(options)) {}
+
+Rgba Packer::IconColor(int category, size_t layer) {
+    static const std::map<int, std::vector<unsigned>> palette = {
+        {1, {0xFFE6D8}},
+        {2, {0xFFE6D8, 0xFFB3C6}},
+        {3, {0xFFFFFF, 0x9CCBFF, 0xFFFFFF}},
+        {4, {0xFFB3C6, 0xFFD6E0, 0x9FE3C7, 0xFFE08A}},
+        {5, {0xFFB3C6, 0xFFFFFF, 0x9FE3C7}},
+        {6, {0xFFB3C6}},
+        {7, {0xA67C6D}},
+        {8, {0xFF9EB5, 0xB9A7FF}},
+        {9, {0xFFE08A, 0xFF9EB5, 0x9CCBFF}},
+        {10, {0xB9A7FF, 0xFF9EB5, 0xFFFFFF}},
+        {11, {0xFF9EB5, 0xFFE08A, 0x9CCBFF, 0xFFFFFF}},
+        {12, {0xB9A7FF, 0xFFE08A, 0xFFFFFF, 0xFF9EB5}},
+        {13, {0xFFE08A, 0xFF9EB5, 0x9FE3C7, 0xFFFFFF}},
+        {14, {0xFFFFFF, 0xB9A7FF, 0xFFE08A}},
+        {15, {0xFFFFFF, 0xFFE08A, 0xFF9EB5}},
+        {16, {0x9CCBFF, 0xFFFFFF, 0x9FE3C7, 0xFFE08A}},
+    };
+    auto it = palette.find(category);
+    if (it == palette.end() || it->second.empty()) return {};
+    return Hex(it->second[std::min(layer, it->second.size() - 1)]);
+}
+
+std::vector<Rgba> Packer::RoleColors(int category) {
+    switch (category) {
+    case 1:
+    case 2:
+        return {{216, 255, 232, 255}};
+    case 3:
+        return {{255, 255, 255, 255}, {208, 251, 255, 255}, {255, 255, 255, 255}};
+    case 4:
+        return {{255, 157, 181, 255}, {255, 157, 181, 255}, {134, 243, 255, 255}};
+    case 5:
+        return {{134, 243, 255, 255}, {255, 255, 255, 255}};
+    case 8:
+    case 10:
+        return {{160, 166, 255, 255}, {255, 157, 181, 255}};
+    case 12:
+        return {{21, 21, 21, 255}, {255, 242, 154, 255}};
+    default:
+        return {};
+    }
+}
+
+void Packer::Run() {
+    m_catalogue = Catalogue::Load(m_options.tableDir);
+    auto errors = m_catalogue.Check();
+    if (!errors.empty()) {
+        std::string all;
+        for (const auto& e : errors)
+            all += "\n  " + e;
+        throw std::runtime_error((m_options.tableDir / "deploy_dressup.txt").string() +
+                                 ": the tables are broken:" + all);
+    }
+    ScanArt();
+    CheckRows();
+    PackItems();
+    PackUi();
+    PackIcons();
+    if (!m_options.sheetDir.empty()) WriteSheets();
+}
+
+void Packer::ScanArt() {
+    auto files = SvgFiles(m_options.artDir / "parts");
+    std::vector<std::vector<std::string>> names(files.size());
+    ParallelFor(files.size(), m_options.jobs, [&](size_t i) {
+        SvgArt art(files[i]);
+        if (art.Width() != 1080 || art.Height() != 1080)
+            throw std::runtime_error(files[i].string() + ": part art must be drawn on a 1080 x 1080 canvas");
+        names[i] = art.Sprites();
+    });
+    std::map<std::string, fs::path> byLower;
+    for (size_t i = 0; i < files.size(); ++i) {
+        for (const auto& n : names[i]) {
+            auto [it, fresh] = byLower.emplace(Lower(n), files[i]);
+            if (!fresh)
+                throw std::runtime_error(files[i].string() + ": the sprite " + n + " is also drawn by " +
+                                         it->second.string());
+            m_items[n] = {files[i], {}};
+        }
+    }
+    fs::path uiDir = m_options.artDir / "ui";
+    if (fs::exists(uiDir)) {
+        for (const auto& groupDir : fs::directory_iterator(uiDir)) {
+            if (!groupDir.is_directory()) continue;
+            std::string group = groupDir.path().filename().string();
+            for (const auto& file : SvgFiles(groupDir.path())) {
+                SvgArt art(file);
+                for (const auto& n : art.Sprites()) {
+                    auto [it, fresh] = m_ui[group].emplace(n, file);
+                    if (!fresh)
+                        throw std::runtime_error(file.string() + ": the sprite " + n + " is also drawn by " +
+                                                 it->second.string());
+                }
+            }
+        }
+    }
+}
+
+void Packer::CheckRows() const {
+    fs::path table = m_options.tableDir / "deploy_dressup.txt";
+    for (const auto& part : m_catalogue.parts)
+        for (const auto& name : m_catalogue.ItemSprites(part))
+            if (!m_items.count(name))
+                throw std::runtime_error(table.string() + ": part " + std::to_string(part.id) +
+                                         " names the sprite " + name + ", which no art source draws");
+    for (const auto& [group, name] : ContentNames::RequiredUiSprites()) {
+        auto it = m_ui.find(group);
+        if (it == m_ui.end() || !it->second.count(name))
+            throw std::runtime_error((m_options.artDir / "ui" / group).string() +
+                                     ": no source draws the sprite " + name);
+    }
+    for (const auto& path : m_catalogue.paths)
+        if (m_ui.count(path.path))
+            throw std::runtime_error((m_options.artDir / "ui" / path.path).string() +
+                                     ": this group is made from the part icons");
+}
+
+void Packer::PackItems() {
+    std::map<fs::path, std::vector<std::string>> byFile;
+    for (const auto& [name, src] : m_items)
+        byFile[src.file].push_back(name);
+    std::vector<std::pair<fs::path, std::vector<std::string>>> work(byFile.begin(), byFile.end());
+    std::mutex lock;
+    ParallelFor(work.size(), m_options.jobs, [&](size_t i) {
+        SvgArt art(work[i].first);
+        for (const auto& name : work[i].second) {
+            Surface canvas = Raster::Create(art.Width(), art.Height());
+            art.Render(name, canvas.get());
+            PixelRect bounds;
+            SpriteEntry entry = Pack(name, canvas.get(), &bounds, art.File());
+            SpriteGroup::Write(m_options.outDir / "item" / (Lower(name) + ".bytes"), {entry});
+            std::lock_guard<std::mutex> guard(lock);
+            m_items[name].bounds = bounds;
+        }
+    });
+}
+
+void Packer::PackUi() {
+    for (const auto& [group, sprites] : m_ui) {
+        std::vector<std::pair<std::string, fs::path>> list(sprites.begin(), sprites.end());
+        std::vector<SpriteEntry> entries(list.size());
+        ParallelFor(list.size(), m_options.jobs, [&](size_t i) {
+            SvgArt art(list[i].second);
+            Surface canvas = Raster::Create(art.Width(), art.Height());
+            art.Render(list[i].first, canvas.get());
+            entries[i] = Pack(list[i].first, canvas.get(), nullptr, art.File());
+        });
+        SpriteGroup::Write(m_options.outDir / "thumb" / (Lower(group) + ".bytes"), entries);
+    }
+}
+
+void Packer::PackIcons() {
+    std::vector<const CataloguePart*> parts;
+    for (const auto& p : m_catalogue.parts)
+        if (!m_catalogue.IconGroup(p).empty()) parts.push_back(&p);
+    std::vector<SpriteEntry> icons(parts.size());
+    ParallelFor(parts.size(), m_options.jobs, [&](size_t i) {
+        const CataloguePart& part = *parts[i];
+        auto names = m_catalogue.ItemSprites(part);
+        PixelRect box;
+        for (const auto& n : names)
+            box = Raster::Union(box, m_items.at(n).bounds);
+        double scale;
+        double dx, dy;
+        if (part.typeID == Catalogue::BackgroundType) {
+            scale = double(IconSize) / 1080.0;
+            dx = dy = 0;
+        } else {
+            scale = std::min({double(IconInner) / box.w, double(IconInner) / box.h, 1.2});
+            dx = IconSize / 2.0 - (box.x + box.w / 2.0) * scale;
+            dy = IconSize / 2.0 - (box.y + box.h / 2.0) * scale;
+        }
+        Surface icon = Raster::Create(IconSize, IconSize);
+        std::map<fs::path, std::unique_ptr<SvgArt>> arts;
+        size_t layer = 0;
+        for (const auto& n : names) {
+            const fs::path& file = m_items.at(n).file;
+            auto& art = arts[file];
+            if (!art) art = std::make_unique<SvgArt>(file);
+            Surface tmp = Raster::Create(IconSize, IconSize);
+            art->Render(n, tmp.get(), scale, dx, dy);
+            bool isLayer =
+                part.hasGroup && std::find(part.groupID.begin(), part.groupID.end(), n) != part.groupID.end();
+            Rgba tint = isLayer ? IconColor(part.typeID, layer++)
+                                : (part.typeID == Catalogue::DialogType ? Rgba{} : IconColor(part.typeID, 0));
+            Raster::TintOver(icon.get(), tmp.get(), tint, 0, 0);
+        }
+        icons[i] = Pack(std::to_string(part.id), icon.get(), nullptr, m_items.at(names.front()).file);
+    });
+    std::map<std::string, std::vector<SpriteEntry>> groups;
+    for (size_t i = 0; i < parts.size(); ++i)
+        groups[m_catalogue.IconGroup(*parts[i])].push_back(std::move(icons[i]));
+    for (const auto& path : m_catalogue.paths)
+        SpriteGroup::Write(m_options.outDir / "thumb" / (Lower(path.path) + ".bytes"), groups[path.path]);
+}
+
+Surface Packer::Compose(const std::map<int, int>& outfit, const std::map<int, std::vector<Rgba>>& colors,
+                        const std::map<std::string, Surface>& small, int size) const {
+    Surface out = Raster::Create(size, size);
+    Fill(out.get(), 1.0, 0.97, 0.93);
+    for (int cat : m_catalogue.DrawingOrder()) {
+        auto it = outfit.find(cat);
+        if (it == outfit.end() || it->second == -1) continue;
+        const CataloguePart* part = m_catalogue.Part(it->second);
+        if (!part) continue;
+        auto colorsOf = colors.find(cat);
+        auto tint = [&](size_t k) {
+            if (colorsOf == colors.end() || k >= colorsOf->second.size()) return Rgba{};
+            return colorsOf->second[k];
+        };
+        size_t layer = 0;
+        for (const auto& n : m_catalogue.ItemSprites(*part)) {
+            bool isLayer = part->hasGroup &&
+                           std::find(part->groupID.begin(), part->groupID.end(), n) != part->groupID.end();
+            Rgba c = isLayer ? tint(layer++) : (cat == Catalogue::DialogType ? Rgba{} : tint(0));
+            Raster::TintOver(out.get(), small.at(n).get(), c, 0, 0);
+        }
+    }
+    return out;
+}
+
+void Packer::WriteSheets() {
+    fs::create_directories(m_options.sheetDir);
+    constexpr int cell = 270;
+    const double scale = double(cell) / 1080.0;
+    std::vector<std::string> names;
+    for (const auto& [n, src] : m_items)
+        names.push_back(n);
+    std::vector<Surface> rendered(names.size());
+    ParallelFor(names.size(), m_options.jobs, [&](size_t i) {
+        SvgArt art(m_items.at(names[i]).file);
+        rendered[i] = Raster::Create(cell, cell);
+        art.Render(names[i], rendered[i].get(), scale);
+    });
+    std::map<std::string, Surface> small;
+    for (size_t i = 0; i < names.size(); ++i)
+        small[names[i]] = std::move(rendered[i]);
+
+    std::map<int, int> initial;
+    for (int cat = 1; cat <= 16; ++cat)
+        initial[cat] = -1;
+    for (int id : m_catalogue.GlobalIds("initialcharacter"))
+        if (const CataloguePart* p = m_catalogue.Part(id)) initial[p->typeID] = id;
+    std::map<int, std::vector<Rgba>> roleColors;
+    for (int cat = 1; cat <= 16; ++cat)
+        roleColors[cat] = RoleColors(cat);
+
+    // Every part on the first character, the part in its icon colours.
+    std::vector<const CataloguePart*> shown;
+    for (const auto& p : m_catalogue.parts)
+        if (p.isPictureName != Catalogue::DeleteModel) shown.push_back(&p);
+    const int columns = 10;
+    const int rows = int((shown.size() + columns - 1) / columns);
+    Surface sheet = Raster::Create(columns * cell, rows * (cell + 30));
+    Fill(sheet.get(), 1, 1, 1);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        auto outfit = initial;
+        auto colors = roleColors;
+        outfit[shown[i]->typeID] = shown[i]->id;
+        std::vector<Rgba> own;
+        for (size_t k = 0; k < 4; ++k)
+            own.push_back(IconColor(shown[i]->typeID, k));
+        colors[shown[i]->typeID] = own;
+        Surface c = Compose(outfit, colors, small, cell);
+        int x = int(i % columns) * cell, y = int(i / columns) * (cell + 30);
+        Raster::TintOver(sheet.get(), c.get(), {}, x, y);
+        std::string label = std::to_string(shown[i]->id);
+        if (shown[i]->unlockType != 0) label += " locked";
+        if (!shown[i]->isActive) label += " reward";
+        DrawLabel(sheet.get(), label, x + 8, y + cell + 22, 20);
+    }
+    Raster::WritePng(sheet.get(), (m_options.sheetDir / "parts.png").string());
+
+    // The first character and random outfits drawn the way the random button draws them.
+    std::mt19937 rng(7);
+    auto randomColors = m_catalogue.Global("randomcolor");
+    std::vector<Rgba> palette;
+    size_t start = 0;
+    while (start <= randomColors.size()) {
+        size_t end = randomColors.find('#', start);
+        std::string piece =
+            randomColors.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        unsigned char rgba[4];
+        if (ParseColorText(piece, rgba)) palette.push_back({rgba[0], rgba[1], rgba[2], rgba[3]});
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    auto all = m_catalogue.GlobalIds("randomtype");
+    auto must = m_catalogue.GlobalIds("randommusthave");
+    auto has = [](const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); };
+    const int big = 540;
+    Surface outfits = Raster::Create(big * 3, big * 2);
+    for (int n = 0; n < 6; ++n) {
+        auto outfit = initial;
+        auto colors = roleColors;
+        if (n > 0) {
+            for (int cat = 2; cat <= 16; ++cat) {
+                int a = int(rng() % 2);
+                outfit[cat] = -1;
+                if ((a == 0 && has(all, cat)) || has(must, cat)) {
+                    std::vector<int> ids;
+                    for (const auto& p : m_catalogue.parts)
+                        if (p.typeID == cat && p.unlockType == 0 && p.isActive &&
+                            p.isPictureName != Catalogue::DeleteModel)
+                            ids.push_back(p.id);
+                    if (!ids.empty()) outfit[cat] = ids[rng() % ids.size()];
+                }
+            }
+            for (int cat = 1; cat <= 16; ++cat) {
+                colors[cat].clear();
+                for (int k = 0; k < 4 && !palette.empty(); ++k)
+                    colors[cat].push_back(palette[rng() % palette.size()]);
+            }
+        }
+        Surface smallSheet = Compose(outfit, colors, small, cell);
+        Surface scaled = Raster::Create(big, big);
+        cairo_t* cr = cairo_create(scaled.get());
+        cairo_scale(cr, double(big) / cell, double(big) / cell);
+        cairo_set_source_surface(cr, smallSheet.get(), 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        Raster::TintOver(outfits.get(), scaled.get(), {}, (n % 3) * big, (n / 3) * big);
+    }
+    Raster::WritePng(outfits.get(), (m_options.sheetDir / "outfits.png").string());
+}

@@ -1,0 +1,131 @@
+#include "tools/packer/Raster.h"
+
+#include <algorithm>
+#include <cairo.h>
+#include <cstring>
+#include <stdexcept>
+
+void SurfaceDeleter::operator()(cairo_surface_t* s) const {
+    if (s) cairo_surface_destroy(s);
+}
+
+namespace Raster {
+
+Surface Create(int w, int h) {
+    Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1)));
+    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot create a picture of " + std::to_string(w) + " x " +
+                                 std::to_string(h));
+    return s;
+}
+
+int Width(cairo_surface_t* s) {
+    return cairo_image_surface_get_width(s);
+}
+int Height(cairo_surface_t* s) {
+    return cairo_image_surface_get_height(s);
+}
+
+PixelRect VisibleBounds(cairo_surface_t* s, uint8_t threshold) {
+    cairo_surface_flush(s);
+    const int w = Width(s), h = Height(s), stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    int minX = w, minY = h, maxX = -1, maxY = -1;
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x) {
+            if ((row[x] >> 24) > threshold) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = y;
+            }
+        }
+    }
+    if (maxX < 0) return {};
+    return {minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Surface Crop(cairo_surface_t* s, const PixelRect& r) {
+    Surface out = Create(r.w, r.h);
+    cairo_t* cr = cairo_create(out.get());
+    cairo_set_source_surface(cr, s, -r.x, -r.y);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(out.get());
+    return out;
+}
+
+void TintOver(cairo_surface_t* dst, cairo_surface_t* src, Rgba tint, int ox, int oy) {
+    cairo_surface_flush(dst);
+    cairo_surface_flush(src);
+    const int dw = Width(dst), dh = Height(dst), sw = Width(src), sh = Height(src);
+    const int ds = cairo_image_surface_get_stride(dst), ss = cairo_image_surface_get_stride(src);
+    unsigned char* dd = cairo_image_surface_get_data(dst);
+    const unsigned char* sd = cairo_image_surface_get_data(src);
+    const unsigned ta = tint.a;
+    for (int y = std::max(0, -oy); y < sh && y + oy < dh; ++y) {
+        const uint32_t* srow = reinterpret_cast<const uint32_t*>(sd + y * ss);
+        uint32_t* drow = reinterpret_cast<uint32_t*>(dd + (y + oy) * ds);
+        for (int x = std::max(0, -ox); x < sw && x + ox < dw; ++x) {
+            uint32_t sp = srow[x];
+            unsigned sa = (sp >> 24) * ta / 255;
+            if (sa == 0) continue;
+            unsigned sr = ((sp >> 16) & 255) * tint.r / 255 * ta / 255;
+            unsigned sg = ((sp >> 8) & 255) * tint.g / 255 * ta / 255;
+            unsigned sb = (sp & 255) * tint.b / 255 * ta / 255;
+            uint32_t dp = drow[x + ox];
+            unsigned inv = 255 - sa;
+            unsigned a = sa + (dp >> 24) * inv / 255;
+            unsigned r = sr + ((dp >> 16) & 255) * inv / 255;
+            unsigned g = sg + ((dp >> 8) & 255) * inv / 255;
+            unsigned b = sb + (dp & 255) * inv / 255;
+            drow[x + ox] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    cairo_surface_mark_dirty(dst);
+}
+
+std::string EncodePng(cairo_surface_t* s) {
+    std::string out;
+    auto write = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(s, write, &out) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot encode a PNG picture");
+    return out;
+}
+
+Surface DecodePng(const std::string& png) {
+    struct Reader {
+        const std::string* data;
+        size_t pos;
+    } reader{&png, 0};
+    auto read = [](void* closure, unsigned char* data, unsigned int length) {
+        auto* r = static_cast<Reader*>(closure);
+        if (r->data->size() - r->pos < length) return CAIRO_STATUS_READ_ERROR;
+        std::memcpy(data, r->data->data() + r->pos, length);
+        r->pos += length;
+        return CAIRO_STATUS_SUCCESS;
+    };
+    Surface s(cairo_image_surface_create_from_png_stream(read, &reader));
+    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("not a PNG picture");
+    return s;
+}
+
+void WritePng(cairo_surface_t* s, const std::string& file) {
+    if (cairo_surface_write_to_png(s, file.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(file + ": cannot write the picture");
+}
+
+} // namespace Raster
