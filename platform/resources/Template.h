@@ -55,6 +55,8 @@ public:
     void SetNode(const std::string& path) { nodePath_ = &path; }
     // Runs `fix` after the whole tree is built (object references by path).
     void Defer(std::function<void(InstantiateContext&)> fix);
+    // Runs `fix` after every Defer fix (values that need the references in place first).
+    void DeferLate(std::function<void(InstantiateContext&)> fix);
     // The object at `path` from the template root ("" or "." is the root); logs and returns nullptr.
     GameObject* FindObject(const std::string& path, const std::string& from, const char* setting);
     void RunDeferred();
@@ -64,5 +66,5 @@ private:
     const Template& tmpl_;
     GameObject& root_;
     const std::string* nodePath_ = nullptr;
-    std::vector<std::function<void(InstantiateContext&)>> deferred_;
+    std::vector<std::function<void(InstantiateContext&)>> deferred_, late_;
 };

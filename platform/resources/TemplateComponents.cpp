@@ -1,6 +1,29 @@
 // The component types and settings a template may use. One line per setting; see docs/templates.md.
+// GameObject first: it pulls in the scene headers in the order they need.
+#include "platform/scene/GameObject.h"
+
 #include "platform/resources/TemplateRegistry.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace {
 void DefineRect(ComponentDef& def) {
@@ -27,8 +50,329 @@ ComponentDef& Add(std::map<std::string, ComponentDef, std::less<>>& defs, const 
     return def;
 }
 
+const std::vector<std::pair<const char*, TextAnchor>> kAnchors = {
+    {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+    {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
+    {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+    {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
+    {"LowerRight", TextAnchor::LowerRight}};
+
+bool ReadPadding(const nlohmann::json& j, RectOffset& out, std::string& error) {
+    if (j.is_array() && j.size() == 4 &&
+        std::all_of(j.begin(), j.end(), [](auto& e) { return e.is_number_integer(); })) {
+        out = {j[0].get<int>(), j[1].get<int>(), j[2].get<int>(), j[3].get<int>()};
+        return true;
+    }
+    error = "expected [left, right, top, bottom] whole numbers";
+    return false;
+}
+
+bool ReadColorBlock(const nlohmann::json& j, ColorBlock& out, std::string& error) {
+    if (!j.is_object()) {
+        error = "expected an object of colours";
+        return false;
+    }
+    out = ColorBlock{};
+    for (auto& [key, value] : j.items()) {
+        Color* c = key == "normalColor"        ? &out.normalColor
+                   : key == "highlightedColor" ? &out.highlightedColor
+                   : key == "pressedColor"     ? &out.pressedColor
+                   : key == "selectedColor"    ? &out.selectedColor
+                   : key == "disabledColor"    ? &out.disabledColor
+                                               : nullptr;
+        std::string inner;
+        if (c) {
+            if (!TemplateValues::ColorValue(value, *c, inner)) {
+                error = key + ": " + inner;
+                return false;
+            }
+        } else if (key == "colorMultiplier" || key == "fadeDuration") {
+            if (!TemplateValues::Float(
+                    value, key == "colorMultiplier" ? out.colorMultiplier : out.fadeDuration, inner)) {
+                error = key + ": " + inner;
+                return false;
+            }
+        } else {
+            error = "unknown colour setting \"" + key + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+// Settings every Behaviour has.
+template <class C> DefBuilder<C> Behaviour_(ComponentDef& def) {
+    DefBuilder<C> b(def);
+    b.Bool("enabled", [](C& c, const bool& v) { c.SetEnabled(v); });
+    return b;
+}
+
+template <class C> DefBuilder<C> Graphic_(ComponentDef& def) {
+    auto b = Behaviour_<C>(def);
+    b.ColorSetting("color", [](C& c, const Color& v) { c.color = v; })
+        .Bool("raycastTarget", [](C& c, const bool& v) { c.raycastTarget = v; })
+        .MaterialRef("material", [](C& c, std::shared_ptr<Material> m) { c.material = std::move(m); });
+    return b;
+}
+
+template <class C> DefBuilder<C> Selectable_(ComponentDef& def) {
+    auto b = Behaviour_<C>(def);
+    b.Bool("interactable", [](C& c, const bool& v) { c.SetInteractable(v); })
+        .template Enum<Selectable::Transition>(
+            "transition",
+            {{"None", Selectable::Transition::None}, {"ColorTint", Selectable::Transition::ColorTint}},
+            [](C& c, const Selectable::Transition& v) { c.transition = v; })
+        .template Value<ColorBlock>("colors", ReadColorBlock, [](C& c, const ColorBlock& v) { c.colors = v; })
+        .template Ref<Graphic>("targetGraphic", [](C& c, Graphic* g) { c.targetGraphic = g; });
+    return b;
+}
+
+// A setting applied after every other setting and reference of the tree (values that depend on a
+// range, a sprite or a referenced object).
+template <class C, class V, class Read>
+void Late(ComponentDef& def, const char* name, Read read, std::function<void(C&, const V&)> set) {
+    def.settings[name].parse = [read, set](const nlohmann::json& j, std::string& error) -> Template::Step {
+        V value{};
+        if (!read(j, value, error)) return nullptr;
+        return [set, value](Component& c, InstantiateContext& ctx) {
+            Handle<Component> self(&c);
+            ctx.DeferLate([set, value, self](InstantiateContext&) {
+                if (auto* comp = self.Get()) set(static_cast<C&>(*comp), value);
+            });
+        };
+    };
+}
+
+template <class C> void LayoutGroup_(DefBuilder<C>& b) {
+    b.template Value<RectOffset>("padding", ReadPadding, [](C& c, const RectOffset& v) {
+         c.padding = v;
+     }).template Enum<TextAnchor>("childAlignment", kAnchors, [](C& c, const TextAnchor& v) {
+        c.childAlignment = v;
+    });
+}
+
+template <class C> void HorizontalOrVertical(ComponentDef& def) {
+    auto b = Behaviour_<C>(def);
+    LayoutGroup_(b);
+    b.Float("spacing", [](C& c, const float& v) { c.spacing = v; })
+        .Bool("childForceExpandWidth", [](C& c, const bool& v) { c.childForceExpandWidth = v; })
+        .Bool("childForceExpandHeight", [](C& c, const bool& v) { c.childForceExpandHeight = v; })
+        .Bool("childControlWidth", [](C& c, const bool& v) { c.childControlWidth = v; })
+        .Bool("childControlHeight", [](C& c, const bool& v) { c.childControlHeight = v; })
+        .Bool("reverseArrangement", [](C& c, const bool& v) { c.reverseArrangement = v; });
+}
+
 std::map<std::string, ComponentDef, std::less<>> BuildDefs() {
     std::map<std::string, ComponentDef, std::less<>> defs;
+
+    Behaviour_<Canvas>(Add<Canvas>(defs, "Canvas"))
+        .Int("sortingOrder", [](Canvas& c, const int& v) { c.sortingOrder = v; })
+        .Bool("overrideSorting", [](Canvas& c, const bool& v) { c.overrideSorting = v; });
+
+    Behaviour_<CanvasScaler>(Add<CanvasScaler>(defs, "CanvasScaler"))
+        .Enum<CanvasScaler::ScaleMode>(
+            "uiScaleMode",
+            {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
+             {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}},
+            [](CanvasScaler& c, const CanvasScaler::ScaleMode& v) { c.uiScaleMode = v; })
+        .Vec2("referenceResolution", [](CanvasScaler& c, const Vector2& v) { c.referenceResolution = v; })
+        .Float("matchWidthOrHeight", [](CanvasScaler& c, const float& v) { c.matchWidthOrHeight = v; })
+        .Float("scaleFactor", [](CanvasScaler& c, const float& v) { c.scaleFactor = v; });
+
+    Behaviour_<CanvasGroup>(Add<CanvasGroup>(defs, "CanvasGroup"))
+        .Float("alpha", [](CanvasGroup& c, const float& v) { c.alpha = v; })
+        .Bool("interactable", [](CanvasGroup& c, const bool& v) { c.interactable = v; })
+        .Bool("blocksRaycasts", [](CanvasGroup& c, const bool& v) { c.blocksRaycasts = v; })
+        .Bool("ignoreParentGroups", [](CanvasGroup& c, const bool& v) { c.ignoreParentGroups = v; });
+
+    {
+        ComponentDef& def = Add<Image>(defs, "Image");
+        Graphic_<Image>(def)
+            .SpriteRef("sprite", [](Image& c, std::shared_ptr<Sprite> s) { c.sprite = std::move(s); })
+            .Enum<Image::Type>("type", {{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}},
+                               [](Image& c, const Image::Type& v) { c.type = v; })
+            .Enum<Image::FillMethod>("fillMethod",
+                                     {{"Horizontal", Image::FillMethod::Horizontal},
+                                      {"Vertical", Image::FillMethod::Vertical},
+                                      {"Radial90", Image::FillMethod::Radial90},
+                                      {"Radial180", Image::FillMethod::Radial180},
+                                      {"Radial360", Image::FillMethod::Radial360}},
+                                     [](Image& c, const Image::FillMethod& v) { c.fillMethod = v; })
+            .Int("fillOrigin", [](Image& c, const int& v) { c.fillOrigin = v; })
+            .Bool("fillClockwise", [](Image& c, const bool& v) { c.fillClockwise = v; })
+            .Float("fillAmount", [](Image& c, const float& v) { c.fillAmount = v; })
+            .Bool("preserveAspect", [](Image& c, const bool& v) { c.preserveAspect = v; });
+        Late<Image, bool>(def, "nativeSize", TemplateValues::Bool, [](Image& c, const bool& v) {
+            if (v) c.SetNativeSize();
+        });
+    }
+
+    {
+        ComponentDef& def = Add<RawImage>(defs, "RawImage");
+        Graphic_<RawImage>(def)
+            .TextureRef("texture",
+                        [](RawImage& c, std::shared_ptr<Texture2D> t) { c.texture = std::move(t); })
+            .Vec4("uvRect", [](RawImage& c, const Vector4& v) {
+                c.uvRect = {v.x, v.y, v.z, v.w};
+            });
+        Late<RawImage, bool>(def, "nativeSize", TemplateValues::Bool, [](RawImage& c, const bool& v) {
+            if (v) c.SetNativeSize();
+        });
+    }
+
+    Graphic_<Text>(Add<Text>(defs, "Text"))
+        .String("text", [](Text& c, const std::string& v) { c.text = v; })
+        .Int("fontSize", [](Text& c, const int& v) { c.fontSize = v; })
+        .Enum<FontStyle>("fontStyle",
+                         {{"Normal", FontStyle::Normal},
+                          {"Bold", FontStyle::Bold},
+                          {"Italic", FontStyle::Italic},
+                          {"BoldAndItalic", FontStyle::BoldAndItalic}},
+                         [](Text& c, const FontStyle& v) { c.fontStyle = v; })
+        .Enum<TextAnchor>("alignment", kAnchors, [](Text& c, const TextAnchor& v) { c.alignment = v; })
+        .Enum<HorizontalWrapMode>(
+            "horizontalOverflow",
+            {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}},
+            [](Text& c, const HorizontalWrapMode& v) { c.horizontalOverflow = v; })
+        .Enum<VerticalWrapMode>(
+            "verticalOverflow",
+            {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}},
+            [](Text& c, const VerticalWrapMode& v) { c.verticalOverflow = v; })
+        .Float("lineSpacing", [](Text& c, const float& v) { c.lineSpacing = v; });
+
+    Behaviour_<Mask>(Add<Mask>(defs, "Mask")).Bool("showMaskGraphic", [](Mask& c, const bool& v) {
+        c.showMaskGraphic = v;
+    });
+
+    Selectable_<Button>(Add<Button>(defs, "Button"));
+
+    {
+        ComponentDef& def = Add<Toggle>(defs, "Toggle");
+        Selectable_<Toggle>(def)
+            .Ref<Graphic>("graphic", [](Toggle& c, Graphic* g) { c.graphic = g; })
+            .Ref<ToggleGroup>("group", [](Toggle& c, ToggleGroup* g) { c.SetGroup(g); });
+        Late<Toggle, bool>(def, "isOn", TemplateValues::Bool,
+                           [](Toggle& c, const bool& v) { c.SetIsOnWithoutNotify(v); });
+    }
+
+    Behaviour_<ToggleGroup>(Add<ToggleGroup>(defs, "ToggleGroup"))
+        .Bool("allowSwitchOff", [](ToggleGroup& c, const bool& v) { c.allowSwitchOff = v; });
+
+    {
+        ComponentDef& def = Add<Slider>(defs, "Slider");
+        // The range is applied late too, before the value, so the value is clamped to the final range.
+        Selectable_<Slider>(def)
+            .Ref<RectTransform>("fillRect", [](Slider& c, RectTransform* r) { c.fillRect = r; })
+            .Ref<RectTransform>("handleRect", [](Slider& c, RectTransform* r) { c.handleRect = r; })
+            .Enum<Slider::Direction>("direction",
+                                     {{"LeftToRight", Slider::Direction::LeftToRight},
+                                      {"RightToLeft", Slider::Direction::RightToLeft},
+                                      {"BottomToTop", Slider::Direction::BottomToTop},
+                                      {"TopToBottom", Slider::Direction::TopToBottom}},
+                                     [](Slider& c, const Slider::Direction& v) { c.direction = v; })
+            .Bool("wholeNumbers", [](Slider& c, const bool& v) { c.SetWholeNumbers(v); });
+        def.settings["range"].parse = [](const nlohmann::json& j, std::string& error) -> Template::Step {
+            Vector2 range;
+            if (!TemplateValues::Vec2(j, range, error)) return nullptr;
+            if (range.y < range.x) {
+                error = "range [min, max] needs min <= max";
+                return nullptr;
+            }
+            return [range](Component& c, InstantiateContext&) {
+                auto& s = static_cast<Slider&>(c);
+                s.SetMinValue(range.x);
+                s.SetMaxValue(range.y);
+            };
+        };
+        Late<Slider, float>(def, "value", TemplateValues::Float, [](Slider& c, const float& v) {
+            c.SetValueWithoutNotify(v);
+            c.UpdateVisuals();
+        });
+    }
+
+    Behaviour_<ScrollRect>(Add<ScrollRect>(defs, "ScrollRect"))
+        .Ref<RectTransform>("content", [](ScrollRect& c, RectTransform* r) { c.content = r; })
+        .Ref<RectTransform>("viewport", [](ScrollRect& c, RectTransform* r) { c.viewport = r; })
+        .Bool("horizontal", [](ScrollRect& c, const bool& v) { c.horizontal = v; })
+        .Bool("vertical", [](ScrollRect& c, const bool& v) { c.vertical = v; })
+        .Enum<ScrollRect::MovementType>(
+            "movementType",
+            {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
+             {"Elastic", ScrollRect::MovementType::Elastic},
+             {"Clamped", ScrollRect::MovementType::Clamped}},
+            [](ScrollRect& c, const ScrollRect::MovementType& v) { c.movementType = v; })
+        .Float("elasticity", [](ScrollRect& c, const float& v) { c.elasticity = v; })
+        .Bool("inertia", [](ScrollRect& c, const bool& v) { c.inertia = v; })
+        .Float("decelerationRate", [](ScrollRect& c, const float& v) { c.decelerationRate = v; })
+        .Float("scrollSensitivity", [](ScrollRect& c, const float& v) { c.scrollSensitivity = v; });
+
+    {
+        ComponentDef& def = Add<InputField>(defs, "InputField");
+        Selectable_<InputField>(def)
+            .Ref<Text>("textComponent", [](InputField& c, Text* t) { c.textComponent = t; })
+            .Ref<Graphic>("placeholder", [](InputField& c, Graphic* g) { c.placeholder = g; })
+            .Int("characterLimit", [](InputField& c, const int& v) { c.characterLimit = v < 0 ? 0 : v; })
+            .Enum<InputField::ContentType>(
+                "contentType",
+                {{"Standard", InputField::ContentType::Standard},
+                 {"IntegerNumber", InputField::ContentType::IntegerNumber},
+                 {"DecimalNumber", InputField::ContentType::DecimalNumber},
+                 {"Alphanumeric", InputField::ContentType::Alphanumeric}},
+                [](InputField& c, const InputField::ContentType& v) { c.contentType = v; })
+            .Enum<InputField::LineType>("lineType",
+                                        {{"SingleLine", InputField::LineType::SingleLine},
+                                         {"MultiLineNewline", InputField::LineType::MultiLineNewline}},
+                                        [](InputField& c, const InputField::LineType& v) { c.lineType = v; })
+            .Bool("readOnly", [](InputField& c, const bool& v) { c.readOnly = v; })
+            .Float("caretBlinkRate", [](InputField& c, const float& v) { c.caretBlinkRate = v; });
+        Late<InputField, std::string>(def, "text", TemplateValues::String,
+                                      [](InputField& c, const std::string& v) { c.SetTextWithoutNotify(v); });
+    }
+
+    HorizontalOrVertical<HorizontalLayoutGroup>(Add<HorizontalLayoutGroup>(defs, "HorizontalLayoutGroup"));
+    HorizontalOrVertical<VerticalLayoutGroup>(Add<VerticalLayoutGroup>(defs, "VerticalLayoutGroup"));
+
+    {
+        auto b = Behaviour_<GridLayoutGroup>(Add<GridLayoutGroup>(defs, "GridLayoutGroup"));
+        LayoutGroup_(b);
+        using G = GridLayoutGroup;
+        b.Vec2("cellSize", [](G& c, const Vector2& v) { c.cellSize = v; })
+            .Vec2("spacing", [](G& c, const Vector2& v) { c.spacing = v; })
+            .Enum<G::Corner>("startCorner",
+                             {{"UpperLeft", G::Corner::UpperLeft},
+                              {"UpperRight", G::Corner::UpperRight},
+                              {"LowerLeft", G::Corner::LowerLeft},
+                              {"LowerRight", G::Corner::LowerRight}},
+                             [](G& c, const G::Corner& v) { c.startCorner = v; })
+            .Enum<G::Axis>("startAxis",
+                           {{"Horizontal", G::Axis::Horizontal}, {"Vertical", G::Axis::Vertical}},
+                           [](G& c, const G::Axis& v) { c.startAxis = v; })
+            .Enum<G::Constraint>("constraint",
+                                 {{"Flexible", G::Constraint::Flexible},
+                                  {"FixedColumnCount", G::Constraint::FixedColumnCount},
+                                  {"FixedRowCount", G::Constraint::FixedRowCount}},
+                                 [](G& c, const G::Constraint& v) { c.constraint = v; })
+            .Int("constraintCount", [](G& c, const int& v) { c.constraintCount = v < 1 ? 1 : v; });
+    }
+
+    Behaviour_<LayoutElement>(Add<LayoutElement>(defs, "LayoutElement"))
+        .Bool("ignoreLayout", [](LayoutElement& c, const bool& v) { c.ignoreLayout = v; })
+        .Float("minWidth", [](LayoutElement& c, const float& v) { c.minWidth = v; })
+        .Float("minHeight", [](LayoutElement& c, const float& v) { c.minHeight = v; })
+        .Float("preferredWidth", [](LayoutElement& c, const float& v) { c.preferredWidth = v; })
+        .Float("preferredHeight", [](LayoutElement& c, const float& v) { c.preferredHeight = v; })
+        .Float("flexibleWidth", [](LayoutElement& c, const float& v) { c.flexibleWidth = v; })
+        .Float("flexibleHeight", [](LayoutElement& c, const float& v) { c.flexibleHeight = v; });
+
+    {
+        using F = ContentSizeFitter::FitMode;
+        const std::vector<std::pair<const char*, F>> modes = {{"Unconstrained", F::Unconstrained},
+                                                              {"MinSize", F::MinSize},
+                                                              {"PreferredSize", F::PreferredSize}};
+        Behaviour_<ContentSizeFitter>(Add<ContentSizeFitter>(defs, "ContentSizeFitter"))
+            .Enum<F>("horizontalFit", modes, [](ContentSizeFitter& c, const F& v) { c.horizontalFit = v; })
+            .Enum<F>("verticalFit", modes, [](ContentSizeFitter& c, const F& v) { c.verticalFit = v; });
+    }
     return defs;
 }
 } // namespace

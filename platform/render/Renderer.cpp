@@ -1,0 +1,656 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Texture2D.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/GameObject.h"
+
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+constexpr int kMaxSide = 16384;
+
+// How a world transform maps a local rectangle to the screen: rotation, scale and mirroring.
+struct Placement {
+    float sx = 1, sy = 1; // scale along the local axes (sy < 0: mirrored)
+    float degrees = 0;    // counter-clockwise, y up
+    bool axisAligned = true;
+};
+
+Placement Decompose(const Affine2D& m) {
+    Placement p;
+    p.axisAligned = m.IsAxisAligned();
+    if (p.axisAligned) {
+        p.sx = m.a;
+        p.sy = m.d;
+        return p;
+    }
+    p.sx = std::hypot(m.a, m.b);
+    p.degrees = std::atan2(m.b, m.a) * 180.0f / kPi;
+    p.sy = p.sx > 0 ? m.Determinant() / p.sx : 0;
+    return p;
+}
+
+TextRenderer::LineAlign LineAlignOf(TextAnchor a) {
+    const float col = AnchorColumn(a);
+    return col == 0   ? TextRenderer::LineAlign::Left
+           : col == 1 ? TextRenderer::LineAlign::Right
+                      : TextRenderer::LineAlign::Center;
+}
+} // namespace
+
+// Text sizes for layout, measured with the real font at the layout size.
+struct Renderer::Measurer final : TextMeasurer {
+    explicit Measurer(TextRenderer& t) : text(t) {}
+    Vector2 Measure(std::string_view utf8, const TextStyle& style, float wrapWidth) const override {
+        if (!text.Available()) return Text::EstimateSize(utf8, style, wrapWidth);
+        Vector2 size =
+            text.Measure(std::string(utf8), style.fontSize, wrapWidth > 0 ? static_cast<int>(wrapWidth) : 0);
+        if (style.lineSpacing != 1 && size.y > 0) {
+            const float line = static_cast<float>(text.LineHeight(style.fontSize));
+            const float lines = std::round(size.y / line);
+            size.y = line + (lines - 1) * line * style.lineSpacing;
+        }
+        return size;
+    }
+    TextRenderer& text;
+};
+
+struct Renderer::Walk {
+    float alpha = 1;
+    bool clipped = false;
+    SDL_Rect clip{0, 0, 0, 0};
+};
+
+// Draws one graphic: holds the per-draw state and the screen mapping.
+struct GraphicDrawer {
+    Renderer& r;
+    SDL_Renderer* sdl;
+    float height;
+    const Affine2D& world;
+
+    SDL_FPoint ToScreen(Vector2 local) const {
+        const Vector2 w = world.Apply(local);
+        return {w.x, height - w.y};
+    }
+
+    void SetColor(SDL_Texture* tex, const TextureCache::Drawable& d, Color c, float alpha) {
+        const auto a = static_cast<Uint8>(std::clamp(c.a / 255.0f * alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+        if (d.colorBaked)
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+        else
+            SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, a);
+        // An opaque picture drawn at full opacity needs no blending: a plain copy is much faster.
+        SDL_SetTextureBlendMode(tex, d.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+
+    // Draws `src` (texels, top-left origin) of the texture into the local rectangle `dst` (y up).
+    void Quad(SDL_Texture* tex, SDL_Rect src, Rect dst) {
+        const Placement p = Decompose(world);
+        if (p.sx == 0 || p.sy == 0 || dst.width <= 0 || dst.height <= 0) return;
+        int flip = SDL_FLIP_NONE;
+        SDL_FRect out;
+        double angle = 0;
+        if (p.axisAligned) {
+            const SDL_FPoint a = ToScreen({dst.x, dst.y}), b = ToScreen({dst.xMax(), dst.yMax()});
+            out = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+            if (p.sx < 0) flip |= SDL_FLIP_HORIZONTAL;
+            if (p.sy < 0) flip |= SDL_FLIP_VERTICAL;
+        } else {
+            const SDL_FPoint c = ToScreen(dst.center());
+            const float w = dst.width * std::fabs(p.sx), h = dst.height * std::fabs(p.sy);
+            out = {c.x - w / 2, c.y - h / 2, w, h};
+            angle = -p.degrees;
+            if (p.sx < 0) flip |= SDL_FLIP_HORIZONTAL;
+            if (p.sy < 0) flip |= SDL_FLIP_VERTICAL;
+        }
+        ++r.stats_.drawCalls;
+        if (flip == SDL_FLIP_NONE && angle == 0)
+            SDL_RenderCopyF(sdl, tex, &src, &out);
+        else
+            SDL_RenderCopyExF(sdl, tex, &src, &out, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+
+    // A filled polygon (a fan around points[0]) with optional texture coordinates (0..1, top-left).
+    void Fan(SDL_Texture* tex, const std::vector<Vector2>& local, const std::vector<SDL_FPoint>& uv,
+             SDL_Color color) {
+        if (local.size() < 3) return;
+        std::vector<SDL_Vertex> verts(local.size());
+        for (std::size_t i = 0; i < local.size(); ++i) {
+            verts[i].position = ToScreen(local[i]);
+            verts[i].color = color;
+            verts[i].tex_coord = tex ? uv[i] : SDL_FPoint{0, 0};
+        }
+        std::vector<int> indices;
+        for (std::size_t i = 1; i + 1 < local.size(); ++i) {
+            indices.push_back(0);
+            indices.push_back(static_cast<int>(i));
+            indices.push_back(static_cast<int>(i + 1));
+        }
+        ++r.stats_.drawCalls;
+        SDL_RenderGeometry(sdl, tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    }
+
+    void SolidRect(Rect dst, Color c, float alpha) {
+        const auto a = static_cast<Uint8>(std::clamp(c.a / 255.0f * alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+        if (a == 0 || dst.width <= 0 || dst.height <= 0) return;
+        if (world.IsAxisAligned()) {
+            const SDL_FPoint p0 = ToScreen({dst.x, dst.y}), p1 = ToScreen({dst.xMax(), dst.yMax()});
+            const SDL_FRect out{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x),
+                                std::fabs(p1.y - p0.y)};
+            SDL_SetRenderDrawBlendMode(sdl, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, a);
+            ++r.stats_.drawCalls;
+            SDL_RenderFillRectF(sdl, &out);
+            return;
+        }
+        Fan(nullptr, {{dst.x, dst.y}, {dst.x, dst.yMax()}, {dst.xMax(), dst.yMax()}, {dst.xMax(), dst.y}}, {},
+            SDL_Color{c.r, c.g, c.b, a});
+    }
+};
+
+namespace {
+// The part of a rectangle a radial fill shows: a fan from `centre` sweeping `sweep` degrees
+// (negative: clockwise) from `start`, cut by the rectangle's edges.
+std::vector<Vector2> RadialFan(Rect r, Vector2 centre, float startDeg, float sweepDeg) {
+    std::vector<Vector2> pts{centre};
+    auto boundary = [&](float deg) {
+        const float rad = deg * kPi / 180.0f;
+        const float dx = std::cos(rad), dy = std::sin(rad);
+        float t = 1e30f;
+        if (dx > 1e-6f) t = std::min(t, (r.xMax() - centre.x) / dx);
+        if (dx < -1e-6f) t = std::min(t, (r.x - centre.x) / dx);
+        if (dy > 1e-6f) t = std::min(t, (r.yMax() - centre.y) / dy);
+        if (dy < -1e-6f) t = std::min(t, (r.y - centre.y) / dy);
+        if (t > 1e29f) t = 0;
+        return Vector2{centre.x + dx * t, centre.y + dy * t};
+    };
+    // Corner directions inside the sweep, so the fan follows the rectangle's outline.
+    std::vector<float> angles{0};
+    const Vector2 corners[4] = {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
+    for (const Vector2& c : corners) {
+        float a = std::atan2(c.y - centre.y, c.x - centre.x) * 180.0f / kPi - startDeg;
+        if (sweepDeg < 0) a = -a;
+        a = std::fmod(std::fmod(a, 360.0f) + 360.0f, 360.0f);
+        if (a > 0 && a < std::fabs(sweepDeg)) angles.push_back(a);
+    }
+    angles.push_back(std::fabs(sweepDeg));
+    std::sort(angles.begin(), angles.end());
+    const float dir = sweepDeg < 0 ? -1.0f : 1.0f;
+    for (float a : angles)
+        pts.push_back(boundary(startDeg + dir * a));
+    return pts;
+}
+} // namespace
+
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height, RenderBackend backend) {
+    std::unique_ptr<Renderer> r(new Renderer());
+    if (backend == RenderBackend::Window) backend = RenderBackend::Software;
+    if (!r->Init(backend, width, height)) {
+        if (backend != RenderBackend::Gles2) return nullptr;
+        Log::Warning("renderer: GLES2 off-screen target unavailable, using the software renderer");
+        r.reset(new Renderer());
+        if (!r->Init(RenderBackend::Software, width, height)) return nullptr;
+    }
+    return r;
+}
+
+std::unique_ptr<Renderer> Renderer::CreateWindow(const std::string& title, int width, int height) {
+    std::unique_ptr<Renderer> r(new Renderer());
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        Log::Error("renderer: bad window size " + std::to_string(width) + "x" + std::to_string(height));
+        return nullptr;
+    }
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Log::Error(std::string("renderer: no video: ") + SDL_GetError());
+            return nullptr;
+        }
+        r->ownsVideo_ = true;
+    }
+    r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                  height, SDL_WINDOW_RESIZABLE);
+    if (!r->window_) {
+        Log::Error(std::string("renderer: cannot open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    r->backend_ = RenderBackend::Window;
+    for (Uint32 flags : {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE,
+                         SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE,
+                         SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE}) {
+        r->renderer_ = SDL_CreateRenderer(r->window_, -1, flags);
+        if (r->renderer_) break;
+    }
+    if (!r->renderer_) {
+        Log::Error(std::string("renderer: no renderer for the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(r->renderer_, &info);
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const Uint32 format =
+        software ? SDL_GetWindowPixelFormat(r->window_) : static_cast<Uint32>(SDL_PIXELFORMAT_ABGR8888);
+    r->textures_ = std::make_unique<TextureCache>(r->renderer_, software, format);
+    r->text_ = std::make_unique<TextRenderer>(r->renderer_);
+    r->measurer_ = std::make_unique<Measurer>(*r->text_);
+    Text::SetMeasurer(r->measurer_.get());
+    SDL_GetRendererOutputSize(r->renderer_, &r->width_, &r->height_);
+    return r;
+}
+
+bool Renderer::Init(RenderBackend backend, int width, int height) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        Log::Error("renderer: bad target size " + std::to_string(width) + "x" + std::to_string(height));
+        return false;
+    }
+    backend_ = backend;
+    width_ = width;
+    height_ = height;
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    bool bake = true;
+    if (backend == RenderBackend::Software) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+        if (!surface_) {
+            Log::Error(std::string("renderer: cannot make a target surface: ") + SDL_GetError());
+            return false;
+        }
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    } else {
+        if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+            ownsVideo_ = true;
+        }
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!driver || std::string(driver) != "offscreen") return false;
+        window_ = SDL_CreateWindow("offscreen", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (!window_) return false;
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        format = SDL_PIXELFORMAT_ABGR8888;
+        bake = false;
+    }
+    if (!renderer_) {
+        Log::Error(std::string("renderer: cannot create the renderer: ") + SDL_GetError());
+        return false;
+    }
+    textures_ = std::make_unique<TextureCache>(renderer_, bake, format);
+    text_ = std::make_unique<TextRenderer>(renderer_);
+    measurer_ = std::make_unique<Measurer>(*text_);
+    Text::SetMeasurer(measurer_.get());
+    return true;
+}
+
+Renderer::~Renderer() {
+    if (measurer_ && &Text::Measurer() == measurer_.get()) Text::SetMeasurer(nullptr);
+    text_.reset();
+    textures_.reset();
+    if (target_) SDL_DestroyTexture(target_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vector2 Renderer::ScreenSize() const {
+    return {static_cast<float>(width_), static_cast<float>(height_)};
+}
+
+bool Renderer::Resize(int width, int height) {
+    if (backend_ == RenderBackend::Window) return false;
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        Log::Error("renderer: bad target size " + std::to_string(width) + "x" + std::to_string(height));
+        return false;
+    }
+    if (width == width_ && height == height_) return true;
+    if (backend_ == RenderBackend::Software) {
+        // A software renderer is bound to its surface: make both again (the caches go with them).
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (!renderer) {
+            if (surface) SDL_FreeSurface(surface);
+            Log::Error(std::string("renderer: cannot resize: ") + SDL_GetError());
+            return false;
+        }
+        const auto uploads = stats_.textureUploads + textures_->Uploads();
+        const auto renders = stats_.textRenders + text_->Renders();
+        if (&Text::Measurer() == measurer_.get()) Text::SetMeasurer(nullptr);
+        measurer_.reset();
+        text_.reset();
+        textures_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+        surface_ = surface;
+        renderer_ = renderer;
+        textures_ = std::make_unique<TextureCache>(renderer_, true, SDL_PIXELFORMAT_ARGB8888);
+        text_ = std::make_unique<TextRenderer>(renderer_);
+        measurer_ = std::make_unique<Measurer>(*text_);
+        Text::SetMeasurer(measurer_.get());
+        stats_.textureUploads = uploads;
+        stats_.textRenders = renders;
+    } else {
+        SDL_SetWindowSize(window_, width, height);
+    }
+    width_ = width;
+    height_ = height;
+    return true;
+}
+
+void Renderer::BeginFrame() {
+    if (backend_ != RenderBackend::Software) {
+        if (backend_ == RenderBackend::Window) {
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+        }
+        int tw = 0, th = 0;
+        if (target_) SDL_QueryTexture(target_, nullptr, nullptr, &tw, &th);
+        if (!target_ || tw != width_ || th != height_) {
+            if (target_) SDL_DestroyTexture(target_);
+            target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width_,
+                                        height_);
+            if (!target_)
+                Log::Error(std::string("renderer: cannot make the frame texture: ") + SDL_GetError());
+        }
+        SDL_SetRenderTarget(renderer_, target_);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+    SDL_RenderClear(renderer_);
+}
+
+void Renderer::EndFrame() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderFlush(renderer_);
+    textures_->EndFrame();
+    text_->EndFrame();
+    ++stats_.frames;
+}
+
+void Renderer::Draw(const Scene& scene) {
+    BeginFrame();
+    for (Canvas* canvas : Canvas::SortedCanvases(scene))
+        if (canvas && canvas->gameObject()) DrawCanvas(*canvas->gameObject());
+    EndFrame();
+}
+
+void Renderer::DrawTree(GameObject& root) {
+    BeginFrame();
+    DrawCanvas(root);
+    EndFrame();
+}
+
+void Renderer::Present() {
+    if (backend_ != RenderBackend::Window || !target_) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+void Renderer::DrawCanvas(GameObject& root) {
+    Walk start;
+    if (root.parent()) start.alpha = CanvasGroup::GroupAlpha(root.parent());
+    DrawNode(root, start, true);
+}
+
+// Walks the tree in draw order. It only reads the tree (no callbacks run while drawing).
+void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart) {
+    if (!go.activeInHierarchy()) return;
+    Walk walk = parent;
+    const Mask* mask = nullptr;
+    std::vector<Graphic*> graphics;
+    for (const auto& c : go.Components()) {
+        Component* comp = c.get();
+        if (comp->IsDestroyPending()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(comp)) {
+            if (g->enabled()) graphics.push_back(g);
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
+            if (group->enabled())
+                walk.alpha = group->ignoreParentGroups ? group->alpha : walk.alpha * group->alpha;
+        } else if (auto* m = dynamic_cast<Mask*>(comp)) {
+            if (m->enabled()) mask = m;
+        } else if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
+            // A nested canvas that sorts on its own is drawn in its own slot.
+            if (!isStart && canvas->enabled() && canvas->isRootCanvas()) return;
+        }
+    }
+    RectTransform& rt = go.transform();
+    const float h = static_cast<float>(height_);
+    if (walk.alpha > 0 && (!mask || mask->showMaskGraphic)) {
+        for (Graphic* g : graphics) {
+            GraphicDrawer d{*this, renderer_, h, rt.resolvedWorld};
+            const Color color = g->DrawColor();
+            const Rect rect = rt.resolvedRect;
+            if (auto* image = dynamic_cast<Image*>(g)) {
+                const auto& sprite = image->sprite;
+                if (!sprite || !sprite->texture) {
+                    if (image->type == Image::Type::Filled && image->FillAmount() < 1) continue;
+                    d.SolidRect(rect, color, walk.alpha);
+                    continue;
+                }
+                // Where the visible (cropped) pixels sit inside the untrimmed box mapped onto the rect.
+                Rect box = rect;
+                const Vector2 full = sprite->size.x > 0 && sprite->size.y > 0
+                                         ? sprite->size
+                                         : Vector2{sprite->textureRect.width, sprite->textureRect.height};
+                if (image->preserveAspect && full.x > 0 && full.y > 0 && box.width > 0 && box.height > 0) {
+                    const float aspect = full.x / full.y;
+                    if (box.width / box.height > aspect) {
+                        const float w = box.height * aspect;
+                        box.x += (box.width - w) / 2;
+                        box.width = w;
+                    } else {
+                        const float hh = box.width / aspect;
+                        box.y += (box.height - hh) / 2;
+                        box.height = hh;
+                    }
+                }
+                const float kx = full.x > 0 ? box.width / full.x : 0,
+                            ky = full.y > 0 ? box.height / full.y : 0;
+                const Rect& tr = sprite->textureRect;
+                Rect dst{box.x + sprite->trimOffset.x * kx,
+                         box.yMax() - (sprite->trimOffset.y + tr.height) * ky, tr.width * kx, tr.height * ky};
+                SDL_Rect src{static_cast<int>(tr.x), static_cast<int>(tr.y), static_cast<int>(tr.width),
+                             static_cast<int>(tr.height)};
+                auto drawable = textures_->Get(sprite->texture, g->material, color);
+                if (!drawable.texture) continue;
+                d.SetColor(drawable.texture, drawable, color, walk.alpha);
+                if (image->type == Image::Type::Filled) {
+                    const float f = image->FillAmount();
+                    if (f <= 0) continue;
+                    switch (image->fillMethod) {
+                    case Image::FillMethod::Horizontal: {
+                        const int cut = static_cast<int>(std::lround(src.w * (1 - f)));
+                        if (image->fillOrigin == Image::OriginRight) {
+                            dst.x += dst.width * (1 - f);
+                            src.x += cut;
+                        }
+                        dst.width *= f;
+                        src.w -= cut;
+                        d.Quad(drawable.texture, src, dst);
+                        continue;
+                    }
+                    case Image::FillMethod::Vertical: {
+                        const int cut = static_cast<int>(std::lround(src.h * (1 - f)));
+                        if (image->fillOrigin == Image::OriginTop)
+                            dst.y += dst.height * (1 - f);
+                        else
+                            src.y += cut;
+                        dst.height *= f;
+                        src.h -= cut;
+                        d.Quad(drawable.texture, src, dst);
+                        continue;
+                    }
+                    default: {
+                        if (f >= 1) break;
+                        Vector2 centre = dst.center();
+                        float start = 0, range = 360;
+                        const int o = image->fillOrigin;
+                        if (image->fillMethod == Image::FillMethod::Radial360) {
+                            const float starts[4] = {-90, 0, 90, 180};
+                            start = starts[std::clamp(o, 0, 3)];
+                        } else if (image->fillMethod == Image::FillMethod::Radial180) {
+                            // Origin bottom, left, top, right: the centre is that edge's middle.
+                            const Vector2 centres[4] = {{dst.center().x, dst.y},
+                                                        {dst.x, dst.center().y},
+                                                        {dst.center().x, dst.yMax()},
+                                                        {dst.xMax(), dst.center().y}};
+                            const float starts[4] = {180, 90, 0, -90};
+                            centre = centres[std::clamp(o, 0, 3)];
+                            start = starts[std::clamp(o, 0, 3)];
+                            range = 180;
+                        } else {
+                            // Origin bottom-left, top-left, top-right, bottom-right: the centre is that
+                            // corner.
+                            const Vector2 centres[4] = {{dst.x, dst.y},
+                                                        {dst.x, dst.yMax()},
+                                                        {dst.xMax(), dst.yMax()},
+                                                        {dst.xMax(), dst.y}};
+                            const float starts[4] = {90, 0, -90, 180};
+                            centre = centres[std::clamp(o, 0, 3)];
+                            start = starts[std::clamp(o, 0, 3)];
+                            range = 90;
+                        }
+                        // Clockwise fills sweep from the start direction the other way round.
+                        const float sweep = image->fillClockwise ? -range * f : range * f;
+                        // A counter-clockwise partial-circle fill starts from the other end of its range.
+                        if (!image->fillClockwise && image->fillMethod != Image::FillMethod::Radial360)
+                            start -= range;
+                        std::vector<Vector2> pts = RadialFan(dst, centre, start, sweep);
+                        int tw = 0, th = 0;
+                        SDL_QueryTexture(drawable.texture, nullptr, nullptr, &tw, &th);
+                        std::vector<SDL_FPoint> uv;
+                        uv.reserve(pts.size());
+                        for (const Vector2& p : pts) {
+                            const float u = dst.width > 0 ? (p.x - dst.x) / dst.width : 0;
+                            const float v = dst.height > 0 ? (dst.yMax() - p.y) / dst.height : 0;
+                            uv.push_back({(src.x + u * src.w) / tw, (src.y + v * src.h) / th});
+                        }
+                        Uint8 cr = 255, cg = 255, cb = 255;
+                        if (!drawable.colorBaked) cr = color.r, cg = color.g, cb = color.b;
+                        const auto a = static_cast<Uint8>(
+                            std::clamp(color.a / 255.0f * walk.alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+                        SDL_SetTextureColorMod(drawable.texture, 255, 255, 255);
+                        SDL_SetTextureAlphaMod(drawable.texture, 255);
+                        SDL_SetTextureBlendMode(drawable.texture, SDL_BLENDMODE_BLEND);
+                        d.Fan(drawable.texture, pts, uv, SDL_Color{cr, cg, cb, a});
+                        continue;
+                    }
+                    }
+                }
+                d.Quad(drawable.texture, src, dst);
+            } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
+                if (!raw->texture) {
+                    d.SolidRect(rect, color, walk.alpha);
+                    continue;
+                }
+                auto drawable = textures_->Get(raw->texture, g->material, color);
+                if (!drawable.texture) continue;
+                d.SetColor(drawable.texture, drawable, color, walk.alpha);
+                const float tw = static_cast<float>(raw->texture->Width()),
+                            th = static_cast<float>(raw->texture->Height());
+                const Rect uv = raw->uvRect;
+                const float u0 = std::clamp(uv.x, 0.0f, 1.0f), u1 = std::clamp(uv.x + uv.width, 0.0f, 1.0f);
+                const float v0 = std::clamp(uv.y, 0.0f, 1.0f), v1 = std::clamp(uv.y + uv.height, 0.0f, 1.0f);
+                SDL_Rect src{static_cast<int>(std::lround(u0 * tw)),
+                             static_cast<int>(std::lround((1 - v1) * th)),
+                             static_cast<int>(std::lround((u1 - u0) * tw)),
+                             static_cast<int>(std::lround((v1 - v0) * th))};
+                if (src.w <= 0 || src.h <= 0) continue;
+                d.Quad(drawable.texture, src, rect);
+            } else if (auto* text = dynamic_cast<Text*>(g)) {
+                if (text->text.empty() || !text_->Available()) continue;
+                const float scale = std::sqrt(std::fabs(rt.resolvedWorld.Determinant()));
+                if (scale <= 0) continue;
+                const int px = static_cast<int>(std::lround(text->fontSize * scale));
+                const int wrap = text->horizontalOverflow == HorizontalWrapMode::Wrap
+                                     ? std::max(1, static_cast<int>(std::floor(rect.width * scale)))
+                                     : 0;
+                const Color rgb{color.r, color.g, color.b, 255};
+                auto rendered = text_->Get(text->text, px, rgb, wrap, LineAlignOf(text->alignment));
+                if (!rendered.texture) continue;
+                SDL_Rect src{0, 0, rendered.width, rendered.height};
+                if (text->verticalOverflow == VerticalWrapMode::Truncate) {
+                    // Whole lines only, as many as fit (at least one).
+                    const int line = std::max(1, text_->LineHeight(px));
+                    const int fit = std::max(1, static_cast<int>(rect.height * scale) / line) * line;
+                    src.h = std::min(src.h, fit);
+                }
+                const float w = src.w / scale, hh = src.h / scale;
+                const float x = rect.x + (rect.width - w) * AnchorColumn(text->alignment);
+                const float top = rect.yMax() - (rect.height - hh) * AnchorRow(text->alignment);
+                TextureCache::Drawable drawable{rendered.texture, false, true};
+                d.SetColor(rendered.texture, drawable, color, walk.alpha);
+                d.Quad(rendered.texture, src, Rect{x, top - hh, w, hh});
+            }
+        }
+    }
+    if (go.ChildCount() == 0) return;
+    if (mask) {
+        const Rect wr = rt.resolvedWorldRect;
+        SDL_Rect clip{static_cast<int>(std::floor(wr.x)), static_cast<int>(std::floor(h - wr.yMax())), 0, 0};
+        clip.w = static_cast<int>(std::ceil(wr.xMax())) - clip.x;
+        clip.h = static_cast<int>(std::ceil(h - wr.y)) - clip.y;
+        if (walk.clipped) {
+            SDL_Rect both;
+            if (!SDL_IntersectRect(&walk.clip, &clip, &both)) return; // nothing of the children shows
+            clip = both;
+        }
+        if (clip.w <= 0 || clip.h <= 0) return;
+        walk.clipped = true;
+        walk.clip = clip;
+        SDL_RenderSetClipRect(renderer_, &walk.clip);
+    }
+    for (const auto& child : go.Children())
+        DrawNode(*child, walk, false);
+    if (mask) SDL_RenderSetClipRect(renderer_, parent.clipped ? &parent.clip : nullptr);
+}
+
+std::shared_ptr<Texture2D> Renderer::Capture(Rect screenRect, PngChannels channels) {
+    SDL_Rect want{static_cast<int>(std::floor(screenRect.x)),
+                  static_cast<int>(std::floor(height_ - screenRect.yMax())), 0, 0};
+    want.w = static_cast<int>(std::ceil(screenRect.xMax())) - want.x;
+    want.h = static_cast<int>(std::ceil(height_ - screenRect.y)) - want.y;
+    const SDL_Rect all{0, 0, width_, height_};
+    SDL_Rect rect;
+    if (want.w <= 0 || want.h <= 0 || !SDL_IntersectRect(&want, &all, &rect)) {
+        Log::Error("Capture: the rectangle lies outside the " + std::to_string(width_) + "x" +
+                   std::to_string(height_) + " frame");
+        return nullptr;
+    }
+    if (backend_ != RenderBackend::Software) SDL_SetRenderTarget(renderer_, target_);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h) * 4);
+    if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ABGR8888, pixels.data(), rect.w * 4) != 0) {
+        Log::Error(std::string("Capture: cannot read the frame: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (channels == PngChannels::Rgb)
+        for (std::size_t i = 3; i < pixels.size(); i += 4)
+            pixels[i] = 255;
+    return std::make_shared<Texture2D>(rect.w, rect.h, std::move(pixels), "capture");
+}
+
+Renderer::Stats Renderer::GetStats() const {
+    Stats s = stats_;
+    s.textureUploads += textures_ ? textures_->Uploads() : 0;
+    s.textRenders += text_ ? text_->Renders() : 0;
+    return s;
+}

@@ -1,0 +1,100 @@
+#pragma once
+// Draws the UI of a scene with SDL_Renderer, to a window or to an off-screen target, with the same
+// code. Each root canvas (Canvas::SortedCanvases) is drawn parent before children, siblings in order,
+// using the world transforms Layout::Resolve stored (call it first; the app host does). Images are
+// tinted by colour multiply; alpha is the colour's alpha times the canvas groups'; masks clip their
+// children to their rectangle; rotation and negative scale (mirroring) are honoured; materials (grey,
+// HSV adjust) draw from a cached copy of the texture. Pictures are uploaded once and texts rendered once
+// (see TextureCache, TextRenderer); Stats() counts both so a steady frame can be checked to do neither.
+//
+// Backends: a window uses SDL's accelerated renderer. Off-screen drawing uses SDL's software renderer on
+// a surface of its own (no display or video driver needed): measured on this kind of machine it draws the
+// dress screen's worst case faster than the GLES2 renderer on Mesa's CPU rasteriser once tinted copies are
+// cached, and it needs no EGL. Gles2 is kept selectable (SDL_VIDEODRIVER=offscreen) for comparison.
+// Main thread only.
+#include "platform/core/Math.h"
+#include "platform/resources/PngCodec.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class GameObject;
+class Scene;
+class Texture2D;
+class TextureCache;
+class TextRenderer;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+enum class RenderBackend { Software, Gles2, Window };
+
+class Renderer {
+public:
+    struct Stats {
+        std::uint64_t frames = 0;
+        std::uint64_t textureUploads = 0; // pictures and tinted/material copies sent to the renderer
+        std::uint64_t textRenders = 0;    // texts rasterised by the font engine
+        std::uint64_t drawCalls = 0;
+    };
+
+    // An off-screen target of w x h pixels. Gles2 needs the `offscreen` video driver; when it cannot be
+    // had, the software renderer is used (and logged). Returns nullptr (logged) when nothing works.
+    static std::unique_ptr<Renderer> CreateOffscreen(int width, int height,
+                                                     RenderBackend backend = RenderBackend::Software);
+    // A resizable window of w x h pixels with the accelerated renderer (software if there is none).
+    static std::unique_ptr<Renderer> CreateWindow(const std::string& title, int width, int height);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    RenderBackend Backend() const { return backend_; }
+    SDL_Window* Window() const { return window_; }
+    // The drawing size in pixels (screen points).
+    Vector2 ScreenSize() const;
+    // Off-screen only: a new target size. Returns false (logged) for a bad size.
+    bool Resize(int width, int height);
+    void SetClearColor(Color c) { clear_ = c; }
+
+    // Draws every root canvas of the scene into a fresh frame.
+    void Draw(const Scene& scene);
+    // Draws one tree (rooted at a canvas) into a fresh frame; for tools and tests.
+    void DrawTree(GameObject& root);
+    // Window: shows the frame drawn last. Off-screen: nothing.
+    void Present();
+
+    // The pixels of `screenRect` (screen points, y up, clipped to the target) of the frame drawn last,
+    // as a picture with rows top to bottom. Rgb makes every pixel opaque. nullptr (logged) when the
+    // rectangle misses the target.
+    std::shared_ptr<Texture2D> Capture(Rect screenRect, PngChannels channels = PngChannels::Rgba);
+
+    Stats GetStats() const;
+    TextRenderer& Texts() { return *text_; }
+    TextureCache& Textures() { return *textures_; }
+
+private:
+    Renderer() = default;
+    bool Init(RenderBackend backend, int width, int height);
+    void BeginFrame();
+    void EndFrame();
+    void DrawCanvas(GameObject& root);
+    struct Walk;
+    void DrawNode(GameObject& go, const Walk& state, bool isStart);
+
+    RenderBackend backend_ = RenderBackend::Software;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr; // software off-screen target
+    SDL_Texture* target_ = nullptr;  // window / GLES2 frame, read by Capture
+    int width_ = 0, height_ = 0;
+    bool ownsVideo_ = false;
+    Color clear_{0, 0, 0, 255};
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<TextRenderer> text_;
+    struct Measurer;
+    std::unique_ptr<Measurer> measurer_;
+    Stats stats_;
+    friend struct GraphicDrawer;
+};
