@@ -1,0 +1,301 @@
+#include "platform/input/EventSystem.h"
+
+#include "platform/scene/PointerHandlers.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Mask.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+EventSystem* g_current = nullptr;
+
+// Live handlers of interface I on one object (enabled behaviours of an active object).
+template <class I> std::vector<I*> HandlersOn(GameObject* g) {
+    std::vector<I*> out;
+    if (!g || !g->activeInHierarchy() || g->IsDestroyPending()) return out;
+    for (auto& c : g->Components()) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (b && (!b->enabled() || b->IsDestroyPending())) continue;
+        if (auto* h = dynamic_cast<I*>(c.get())) out.push_back(h);
+    }
+    return out;
+}
+
+template <class I> GameObject* HandlerObject(GameObject* start) {
+    for (GameObject* g = start; g; g = g->parent())
+        if (!HandlersOn<I>(g).empty()) return g;
+    return nullptr;
+}
+
+// Calls `fn` on every handler of I on `g`. The object stays alive for the call (destruction is deferred).
+template <class I, class F> bool Execute(GameObject* g, F&& fn) {
+    auto list = HandlersOn<I>(g);
+    std::vector<Handle<Component>> alive;
+    for (I* h : list)
+        alive.emplace_back(dynamic_cast<Component*>(h));
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (alive[i].Get()) fn(*list[i]);
+    return !list.empty();
+}
+
+template <class I, class F> GameObject* ExecuteHierarchy(GameObject* start, F&& fn) {
+    GameObject* target = HandlerObject<I>(start);
+    if (target) Execute<I>(target, fn);
+    return target;
+}
+
+bool Inside(const RectTransform& rt, Vector2 p) {
+    if (!rt.resolvedWorld.Invertible()) return false;
+    Vector2 l = rt.resolvedWorld.Inverse().Apply(p);
+    const Rect& r = rt.resolvedRect;
+    return l.x >= r.x && l.x <= r.xMax() && l.y >= r.y && l.y <= r.yMax();
+}
+
+GameObject* RaycastNode(GameObject* g, Vector2 p, bool blocks, bool isCanvasRoot) {
+    if (!g->activeInHierarchy() || g->IsDestroyPending()) return nullptr;
+    const RectTransform& rt = g->transform();
+    if (rt.resolvedFrame == 0) return nullptr; // never laid out, so never drawn
+    if (!isCanvasRoot)
+        if (auto* c = g->GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting)
+            return nullptr; // hit-tested in its own sorting slot
+    for (auto* cg : g->GetComponents<CanvasGroup>()) {
+        if (!cg->enabled()) continue;
+        blocks = cg->ignoreParentGroups ? cg->blocksRaycasts : blocks && cg->blocksRaycasts;
+    }
+    if (auto* m = g->GetComponent<Mask>(); m && m->enabled() && !Inside(rt, p)) return nullptr;
+    const auto& kids = g->Children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (GameObject* hit = RaycastNode(it->get(), p, blocks, false)) return hit;
+    if (!blocks) return nullptr;
+    for (auto& c : g->Components()) {
+        auto* gr = dynamic_cast<Graphic*>(c.get());
+        if (gr && gr->enabled() && gr->raycastTarget && !gr->IsDestroyPending() && Inside(rt, p)) return g;
+    }
+    return nullptr;
+}
+
+GameObject* CommonAncestor(GameObject* a, GameObject* b) {
+    for (GameObject* x = a; x; x = x->parent())
+        for (GameObject* y = b; y; y = y->parent())
+            if (x == y) return x;
+    return nullptr;
+}
+
+} // namespace
+
+EventSystem::EventSystem(Scene* scene) : scene_(scene) {
+    if (!g_current) g_current = this;
+}
+
+EventSystem::~EventSystem() {
+    if (g_current == this) g_current = nullptr;
+}
+
+EventSystem* EventSystem::current() {
+    return g_current;
+}
+
+Scene* EventSystem::SceneNow() const {
+    return scene_ ? scene_ : Scene::Active();
+}
+
+GameObject* EventSystem::Raycast(Vector2 p) const {
+    Scene* s = SceneNow();
+    if (!s) return nullptr;
+    auto canvases = Canvas::SortedCanvases(*s);
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        GameObject* g = (*it)->gameObject();
+        bool blocks = CanvasGroup::GroupBlocksRaycasts(g->parent());
+        // Masks above a nested override-sorting canvas still clip it.
+        bool clipped = false;
+        for (GameObject* a = g->parent(); a && !clipped; a = a->parent())
+            if (auto* m = a->GetComponent<Mask>(); m && m->enabled() && !Inside(a->transform(), p))
+                clipped = true;
+        if (clipped) continue;
+        if (GameObject* hit = RaycastNode(g, p, blocks, true)) return hit;
+    }
+    return nullptr;
+}
+
+void EventSystem::Refresh(PointerState& st) {
+    st.data.pointerEnter = st.enter.Get();
+    st.data.pointerPress = st.press.Get();
+    st.data.rawPointerPress = st.rawPress.Get();
+    st.data.pointerDrag = st.drag.Get();
+    st.data.pointerClick = st.click.Get();
+}
+
+void EventSystem::UpdateEnter(PointerState& st, GameObject* hit) {
+    GameObject* old = st.enter.Get();
+    if (old == hit) return;
+    GameObject* common = CommonAncestor(old, hit);
+    st.enter = hit;
+    Refresh(st);
+    for (GameObject* g = old; g && g != common; g = g->parent())
+        Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(st.data); });
+    std::vector<Handle<GameObject>> chain;
+    for (GameObject* g = hit; g && g != common; g = g->parent())
+        chain.emplace_back(g);
+    for (auto& h : chain)
+        if (GameObject* g = h.Get())
+            Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& e) { e.OnPointerEnter(st.data); });
+}
+
+void EventSystem::CancelPress(PointerState& st) {
+    st.data.eligibleForClick = false;
+    if (GameObject* press = st.press.Get()) {
+        Refresh(st);
+        Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(st.data); });
+    }
+    st.press.Reset();
+    st.rawPress.Reset();
+    st.click.Reset();
+    Refresh(st);
+}
+
+void EventSystem::PointerDown(int id, Vector2 p) {
+    if (auto it = pointers_.find(id); it != pointers_.end() && it->second.down) PointerUp(id, p);
+    PointerState& st = pointers_[id];
+    st.down = true;
+    st.data = PointerEventData{};
+    st.data.pointerId = id;
+    st.data.position = p;
+    st.data.pressPosition = p;
+    st.data.eligibleForClick = true;
+    st.data.useDragThreshold = true;
+
+    GameObject* hit = Raycast(p);
+    Handle<GameObject> hitHandle(hit);
+    UpdateEnter(st, hit);
+    hit = hitHandle.Get();
+
+    if (InputField* f = InputField::Focused()) {
+        InputField* under = hit ? hit->GetComponentInParent<InputField>() : nullptr;
+        if (under != f) f->DeactivateInputField();
+        hit = hitHandle.Get();
+    }
+
+    Refresh(st);
+    GameObject* press =
+        ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(st.data); });
+    hit = hitHandle.Get();
+    GameObject* click = HandlerObject<IPointerClickHandler>(hit);
+    if (!press) press = click;
+    st.press = press;
+    st.rawPress = hit;
+    st.click = click;
+    st.drag = HandlerObject<IDragHandler>(hit);
+    Refresh(st);
+    if (GameObject* drag = st.drag.Get())
+        Execute<IInitializePotentialDragHandler>(
+            drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(st.data); });
+}
+
+void EventSystem::PointerMove(int id, Vector2 p) {
+    PointerState& st = pointers_[id];
+    st.data.pointerId = id;
+    st.data.delta = p - st.data.position;
+    st.data.position = p;
+    UpdateEnter(st, Raycast(p));
+    if (!st.down) return;
+    GameObject* drag = st.drag.Get();
+    if (!drag) return;
+    if (!st.data.dragging) {
+        float moved = (p - st.data.pressPosition).Length();
+        if (st.data.useDragThreshold && moved < EffectiveDragThreshold()) return;
+        CancelPress(st);
+        st.data.dragging = true;
+        Refresh(st);
+        Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(st.data); });
+    }
+    if ((drag = st.drag.Get())) {
+        Refresh(st);
+        Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(st.data); });
+    }
+}
+
+void EventSystem::PointerUp(int id, Vector2 p) {
+    auto it = pointers_.find(id);
+    if (it == pointers_.end() || !it->second.down) return;
+    PointerState& st = it->second;
+    st.data.delta = p - st.data.position;
+    st.data.position = p;
+    GameObject* hit = Raycast(p);
+    Handle<GameObject> hitHandle(hit);
+    Refresh(st);
+    if (GameObject* press = st.press.Get())
+        Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(st.data); });
+    hit = hitHandle.Get();
+    GameObject* click = st.click.Get();
+    if (click && st.data.eligibleForClick && HandlerObject<IPointerClickHandler>(hit) == click) {
+        st.data.clickCount = 1;
+        Refresh(st);
+        Execute<IPointerClickHandler>(click, [&](IPointerClickHandler& h) { h.OnPointerClick(st.data); });
+    }
+    if (GameObject* drag = st.drag.Get(); drag && st.data.dragging) {
+        Refresh(st);
+        Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(st.data); });
+    }
+    st.down = false;
+    st.data.dragging = false;
+    st.press.Reset();
+    st.rawPress.Reset();
+    st.click.Reset();
+    st.drag.Reset();
+    UpdateEnter(st, nullptr);
+    pointers_.erase(id);
+}
+
+void EventSystem::PointerCancel(int id) {
+    auto it = pointers_.find(id);
+    if (it == pointers_.end()) return;
+    PointerState& st = it->second;
+    if (st.down) {
+        CancelPress(st);
+        if (GameObject* drag = st.drag.Get(); drag && st.data.dragging) {
+            Refresh(st);
+            Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(st.data); });
+        }
+    }
+    st.drag.Reset();
+    UpdateEnter(st, nullptr);
+    pointers_.erase(id);
+}
+
+void EventSystem::Scroll(Vector2 p, Vector2 delta) {
+    PointerEventData data;
+    data.pointerId = -1;
+    data.position = p;
+    data.scrollDelta = delta;
+    GameObject* hit = Raycast(p);
+    data.pointerEnter = hit;
+    ExecuteHierarchy<IScrollHandler>(hit, [&](IScrollHandler& h) { h.OnScroll(data); });
+}
+
+void EventSystem::TextInput(std::string_view utf8) {
+    if (InputField* f = InputField::Focused()) f->ProcessTextInput(utf8);
+}
+
+void EventSystem::KeyDown(Key key) {
+    if (InputField* f = InputField::Focused()) {
+        f->ProcessKey(key);
+        return;
+    }
+    if (key == Key::Escape || key == Key::Back) onBack.Invoke();
+}
+
+bool EventSystem::IsPointerOverGameObject(int id) const {
+    auto it = pointers_.find(id);
+    return it != pointers_.end() && it->second.enter.Get() != nullptr;
+}
+
+const PointerEventData* EventSystem::PointerData(int id) const {
+    auto it = pointers_.find(id);
+    return it == pointers_.end() ? nullptr : &it->second.data;
+}

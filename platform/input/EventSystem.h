@@ -1,0 +1,80 @@
+#pragma once
+// Turns platform pointer and key events into UI events. Fed by the app host (from SDL, see SdlInput) or
+// by a test host; positions are screen points (y up, origin bottom-left).
+//
+// Hit testing uses the rectangles of the last Layout::Resolve, so events land on what was drawn: the
+// topmost raycast-target graphic under the point (root canvases by sortingOrder, then reverse draw
+// order), skipping inactive objects, objects not yet laid out, groups that do not block raycasts and
+// anything outside an enclosing Mask. Each event goes to the first object from the hit up its parents
+// that has an active, enabled handler for it.
+//
+// Per pointer (mouse and touch alike; the SDL glue gives the mouse id -1, fingers 0 and up):
+//   down:  enter/exit, pointer down; the press, click and drag targets are chosen;
+//   move:  enter/exit; once the pointer has moved dragThreshold * density from the press point the
+//          drag begins (begin drag, then drag on each move) and the press is cancelled (pointer up
+//          to the press target, no click);
+//   up:    pointer up, click when press and release find the same click target and no drag began,
+//          end drag, then exit: after release a pointer is no longer over anything.
+// A press outside the focused InputField ends its editing. Keys and text go to the focused InputField;
+// Escape/Back with no field focused raises onBack.
+#include "platform/core/Math.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/PointerEventData.h"
+#include "platform/ui/Key.h"
+
+#include <map>
+#include <string_view>
+
+class GameObject;
+class Scene;
+
+class EventSystem {
+public:
+    // With no scene the active scene is used at each event. The first event system made is current().
+    explicit EventSystem(Scene* scene = nullptr);
+    ~EventSystem();
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    static EventSystem* current();
+
+    // Screen points a pointer must move before a drag begins, at density 1; the host sets `density`
+    // from the display (points per density-independent unit).
+    float dragThreshold = 10;
+    float density = 1;
+    float EffectiveDragThreshold() const { return dragThreshold * density; }
+
+    // Escape or Back when no input field takes it (the app's back action).
+    Event<> onBack;
+
+    void PointerDown(int pointerId, Vector2 screenPoint);
+    void PointerMove(int pointerId, Vector2 screenPoint);
+    void PointerUp(int pointerId, Vector2 screenPoint);
+    // The pointer went away without a release (window lost focus, touch cancelled): drags end, no click.
+    void PointerCancel(int pointerId);
+    void Scroll(Vector2 screenPoint, Vector2 delta);
+    void TextInput(std::string_view utf8);
+    void KeyDown(Key key);
+
+    // The object whose graphic is hit at the point, nullptr if none.
+    GameObject* Raycast(Vector2 screenPoint) const;
+    // Whether any pointer (or pointer `id`) is over a raycast target.
+    bool IsPointerOverGameObject(int pointerId) const;
+    // The state of a pointer, nullptr when it is not known (never seen or released).
+    const PointerEventData* PointerData(int pointerId) const;
+
+private:
+    struct PointerState {
+        PointerEventData data;
+        Handle<GameObject> enter, press, rawPress, click, drag;
+        bool down = false;
+    };
+    Scene* SceneNow() const;
+    void UpdateEnter(PointerState& st, GameObject* hit);
+    void Refresh(PointerState& st);
+    void CancelPress(PointerState& st);
+
+    Scene* scene_;
+    std::map<int, PointerState> pointers_;
+};
