@@ -1,0 +1,284 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Material.h"
+#include "platform/core/Sprite.h"
+#include "platform/core/Texture2D.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/render/TextureCache.h"
+#include "platform/resources/PngCodec.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+constexpr int W = 40, H = 40;
+
+std::shared_ptr<Texture2D> Solid(int w, int h, Color c) {
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4);
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        px[i] = c.r;
+        px[i + 1] = c.g;
+        px[i + 2] = c.b;
+        px[i + 3] = c.a;
+    }
+    return std::make_shared<Texture2D>(w, h, std::move(px));
+}
+
+// Left half red, right half green.
+std::shared_ptr<Texture2D> Halves(int w, int h) {
+    auto t = Solid(w, h, {255, 0, 0, 255});
+    auto& px = t->MutablePixels();
+    for (int y = 0; y < h; ++y)
+        for (int x = w / 2; x < w; ++x) {
+            auto* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
+            p[0] = 0;
+            p[1] = 255;
+        }
+    return t;
+}
+
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        renderer = Renderer::CreateOffscreen(W, H);
+        ASSERT_TRUE(renderer);
+        renderer->SetClearColor({0, 0, 0, 255});
+        canvas = scene.CreateRoot("Canvas");
+        canvas->AddComponent<Canvas>();
+    }
+
+    // An image covering [x0, x1) x [y0, y1) in screen pixels, y measured from the top.
+    Image* AddImage(GameObject* parent, const std::string& name, int x0, int y0, int x1, int y1, Color color,
+                    std::shared_ptr<Texture2D> texture = nullptr) {
+        GameObject* go = parent->CreateChild(name);
+        Place(go, x0, y0, x1, y1);
+        auto* img = go->AddComponent<Image>();
+        img->color = color;
+        if (texture) img->sprite = Sprite::FromTexture(std::move(texture));
+        return img;
+    }
+    // Positions relative to the canvas (which fills the screen).
+    void Place(GameObject* go, int x0, int y0, int x1, int y1) {
+        auto& rt = go->transform();
+        rt.anchorMin = rt.anchorMax = {0, 1};
+        rt.pivot = {0.5f, 0.5f};
+        rt.sizeDelta = {static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+        rt.anchoredPosition = {(x0 + x1) / 2.0f, -(y0 + y1) / 2.0f};
+    }
+
+    void Frame() {
+        Layout::Resolve(scene, renderer->ScreenSize());
+        renderer->Draw(scene);
+        shot = renderer->Capture({0, 0, W, H});
+        ASSERT_TRUE(shot);
+    }
+    Color Pixel(int x, int y) const {
+        const auto* p = &shot->Pixels()[(static_cast<std::size_t>(y) * W + x) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+    Scene scene;
+    GameObject* canvas = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    std::shared_ptr<Texture2D> shot;
+};
+
+bool Near(Color a, Color b, int tolerance = 2) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+#define EXPECT_COLOR(actual, expected)                                                                       \
+    EXPECT_TRUE(Near(actual, expected))                                                                      \
+        << "got " << int((actual).r) << "," << int((actual).g) << "," << int((actual).b) << " want "         \
+        << int((expected).r) << "," << int((expected).g) << "," << int((expected).b)
+} // namespace
+
+TEST_F(RendererTest, DrawsSiblingsInOrderWithTintAndCanvasGroupAlpha) {
+    AddImage(canvas, "blue", 0, 0, 30, 30, {0, 0, 255, 255}, Solid(4, 4, Color::White()));
+    AddImage(canvas, "red", 10, 10, 40, 40, {255, 0, 0, 255}, Solid(4, 4, Color::White()));
+    Image* plain = AddImage(canvas, "plain", 0, 32, 8, 40, {0, 255, 0, 255}); // no sprite: a coloured rect
+    GameObject* faded = canvas->CreateChild("faded");
+    Place(faded, 30, 0, 40, 10);
+    faded->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    AddImage(faded, "white", 0, 0, 10, 10, Color::White(),
+             Solid(2, 2, Color::White())); // relative to its parent
+    Frame();
+    EXPECT_COLOR(Pixel(5, 5), (Color{0, 0, 255, 255}));   // blue alone
+    EXPECT_COLOR(Pixel(20, 20), (Color{255, 0, 0, 255})); // red drawn over blue
+    EXPECT_COLOR(Pixel(35, 35), (Color{255, 0, 0, 255}));
+    EXPECT_COLOR(Pixel(2, 36), (Color{0, 255, 0, 255}));     // the plain rect, drawn last
+    EXPECT_COLOR(Pixel(35, 5), (Color{128, 128, 128, 255})); // white at 50 % over black
+    EXPECT_COLOR(Pixel(35, 12), (Color{255, 0, 0, 255}));
+    plain->gameObject()->SetActive(false);
+    Frame();
+    EXPECT_COLOR(Pixel(2, 36), (Color{0, 0, 0, 255}));
+}
+
+TEST_F(RendererTest, MaskClipsChildrenAndMirroringFlips) {
+    GameObject* masked = canvas->CreateChild("mask");
+    Place(masked, 10, 10, 20, 20);
+    masked->AddComponent<Mask>()->showMaskGraphic = false;
+    masked->AddComponent<Image>()->color = {0, 0, 255, 255};
+    // Covers the screen's top half (positions are relative to the 10x10 mask at 10, 10).
+    AddImage(masked, "big", -10, -10, 30, 10, {255, 255, 255, 255}, Solid(2, 2, Color::White()));
+
+    Image* mirrored = AddImage(canvas, "mirror", 0, 30, 20, 40, Color::White(), Halves(8, 2));
+    mirrored->transform().localScale = {-1, 1};
+    Frame();
+    EXPECT_COLOR(Pixel(15, 15), Color::White());       // inside the mask
+    EXPECT_COLOR(Pixel(5, 15), (Color{0, 0, 0, 255})); // the child, clipped away
+    EXPECT_COLOR(Pixel(25, 15), (Color{0, 0, 0, 255}));
+    EXPECT_COLOR(Pixel(15, 5), (Color{0, 0, 0, 255}));
+    EXPECT_COLOR(Pixel(2, 35), (Color{0, 255, 0, 255})); // green half now on the left
+    EXPECT_COLOR(Pixel(17, 35), (Color{255, 0, 0, 255}));
+    // Nothing clipped after the masked subtree.
+    EXPECT_COLOR(Pixel(8, 35), (Color{0, 255, 0, 255}));
+}
+
+TEST_F(RendererTest, FilledImagesShowTheirShare) {
+    auto white = Solid(4, 4, Color::White());
+    Image* h = AddImage(canvas, "h", 0, 0, 20, 10, Color::White(), white);
+    h->type = Image::Type::Filled;
+    h->fillMethod = Image::FillMethod::Horizontal;
+    h->fillAmount = 0.5f;
+    Image* v = AddImage(canvas, "v", 20, 0, 40, 20, Color::White(), white);
+    v->type = Image::Type::Filled;
+    v->fillMethod = Image::FillMethod::Vertical;
+    v->fillOrigin = Image::OriginTop;
+    v->fillAmount = 0.25f;
+    // Radial from the bottom, clockwise, a quarter: the bottom-left quadrant.
+    Image* r = AddImage(canvas, "r", 0, 20, 20, 40, Color::White(), white);
+    r->type = Image::Type::Filled;
+    r->fillMethod = Image::FillMethod::Radial360;
+    r->fillOrigin = 0;
+    r->fillAmount = 0.25f;
+    Frame();
+    EXPECT_COLOR(Pixel(4, 5), Color::White());
+    EXPECT_COLOR(Pixel(15, 5), (Color{0, 0, 0, 255}));
+    EXPECT_COLOR(Pixel(30, 2), Color::White());
+    EXPECT_COLOR(Pixel(30, 10), (Color{0, 0, 0, 255}));
+    EXPECT_COLOR(Pixel(4, 36), Color::White());
+    EXPECT_COLOR(Pixel(15, 25), (Color{0, 0, 0, 255}));
+    EXPECT_COLOR(Pixel(4, 24), (Color{0, 0, 0, 255}));
+    EXPECT_COLOR(Pixel(15, 36), (Color{0, 0, 0, 255}));
+}
+
+TEST_F(RendererTest, NativeSizeTrimPlacesThePictureInsideItsBox) {
+    // A 2x2 picture that sits at (6, 0) inside an untrimmed 10x10 box (top-right corner area).
+    auto sprite = Sprite::FromTexture(Solid(2, 2, {255, 0, 0, 255}));
+    sprite->size = {10, 10};
+    sprite->trimOffset = {6, 0};
+    Image* img = AddImage(canvas, "trim", 0, 0, 20, 20, Color::White());
+    img->sprite = sprite;
+    Frame();
+    // Box 20x20 for 10x10 units: the picture covers x 12..16, y 0..4.
+    EXPECT_COLOR(Pixel(13, 1), (Color{255, 0, 0, 255}));
+    EXPECT_COLOR(Pixel(2, 2), (Color{0, 0, 0, 255}));
+    EXPECT_COLOR(Pixel(13, 8), (Color{0, 0, 0, 255}));
+}
+
+TEST_F(RendererTest, MaterialsAndTintsComeFromCachedCopiesRecomputedOnlyOnChange) {
+    auto red = Solid(4, 4, {255, 0, 0, 255});
+    Image* grey = AddImage(canvas, "grey", 0, 0, 20, 20, Color::White(), red);
+    grey->material = Material::Grey();
+    auto hsvMaterial = Material::Hsv({1.0f / 3.0f, 0, 0, 0}); // hue a third round: red becomes green
+    Image* hsv = AddImage(canvas, "hsv", 20, 0, 40, 20, Color::White(), red);
+    hsv->material = hsvMaterial;
+    Image* tinted = AddImage(canvas, "tint", 0, 20, 20, 40, {0, 0, 255, 255}, Solid(4, 4, Color::White()));
+    Frame();
+    EXPECT_COLOR(Pixel(5, 5), (Color{76, 76, 76, 255}));
+    EXPECT_COLOR(Pixel(25, 5), (Color{0, 255, 0, 255}));
+    EXPECT_COLOR(Pixel(5, 25), (Color{0, 0, 255, 255}));
+
+    const auto uploads = renderer->GetStats().textureUploads;
+    Frame();
+    Frame();
+    EXPECT_EQ(renderer->GetStats().textureUploads, uploads) << "a steady frame uploads nothing";
+
+    hsvMaterial->SetVector(Material::kHsvProperty, {2.0f / 3.0f, 0, 0, 0});
+    Frame();
+    EXPECT_COLOR(Pixel(25, 5), (Color{0, 0, 255, 255}));
+    EXPECT_EQ(renderer->GetStats().textureUploads, uploads + 1) << "only the changed material's copy";
+
+    tinted->color = {255, 255, 0, 255};
+    Frame();
+    EXPECT_COLOR(Pixel(5, 25), (Color{255, 255, 0, 255}));
+    EXPECT_EQ(renderer->GetStats().textureUploads, uploads + 2);
+
+    // A picture changed in place is uploaded again.
+    auto& px = grey->sprite->texture->MutablePixels();
+    for (std::size_t i = 0; i < px.size(); i += 4)
+        px[i] = 0, px[i + 2] = 255;
+    Frame();
+    EXPECT_COLOR(Pixel(5, 5), (Color{29, 29, 29, 255}));
+}
+
+TEST_F(RendererTest, FreedTexturesLeaveTheCache) {
+    Image* img = AddImage(canvas, "img", 0, 0, 10, 10, Color::White(), Solid(2, 2, Color::White()));
+    Image* tinted = AddImage(canvas, "t", 10, 0, 20, 10, {9, 9, 9, 255}, Solid(2, 2, Color::White()));
+    Frame();
+    EXPECT_EQ(renderer->Textures().BaseCount(), 1u);
+    EXPECT_EQ(renderer->Textures().VariantCount(), 1u);
+    img->sprite.reset();
+    tinted->sprite.reset();
+    for (int i = 0; i < 40; ++i)
+        Frame();
+    EXPECT_EQ(renderer->Textures().BaseCount(), 0u);
+    EXPECT_EQ(renderer->Textures().VariantCount(), 0u);
+}
+
+TEST_F(RendererTest, TextIsRenderedOnceUntilItChanges) {
+    if (!renderer->Texts().Available()) GTEST_SKIP() << "no font installed";
+    GameObject* go = canvas->CreateChild("label");
+    Place(go, 0, 0, 40, 40);
+    auto* text = go->AddComponent<Text>();
+    text->text = "Hi 你好";
+    text->fontSize = 16;
+    text->color = Color::White();
+    Frame();
+    int lit = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            lit += Pixel(x, y).r > 128;
+    EXPECT_GT(lit, 10);
+    EXPECT_EQ(renderer->GetStats().textRenders, 1u);
+    Frame();
+    EXPECT_EQ(renderer->GetStats().textRenders, 1u);
+    text->text = "Ho";
+    Frame();
+    EXPECT_EQ(renderer->GetStats().textRenders, 2u);
+    // Layout measures with the real font.
+    EXPECT_GT(Text::Measurer().Measure("WWWW", TextStyle{20}, 0).x,
+              Text::Measurer().Measure("ii", TextStyle{20}, 0).x);
+}
+
+TEST_F(RendererTest, CaptureReadsARectangleAsRgbOrRgba) {
+    AddImage(canvas, "half", 0, 0, 20, 40, {255, 0, 0, 128});
+    renderer->SetClearColor({0, 0, 0, 0});
+    Frame();
+    // Screen points are y up: the bottom-left 10x10 square.
+    auto rgba = renderer->Capture({0, 0, 10, 10});
+    ASSERT_TRUE(rgba);
+    EXPECT_EQ(rgba->Width(), 10);
+    EXPECT_EQ(rgba->Height(), 10);
+    auto rgb = renderer->Capture({0, 0, 10, 10}, PngChannels::Rgb);
+    EXPECT_EQ(rgb->Pixels()[3], 255);
+    // Clipped to the frame; wholly outside gives nothing.
+    auto clipped = renderer->Capture({30, 30, 20, 20});
+    ASSERT_TRUE(clipped);
+    EXPECT_EQ(clipped->Width(), 10);
+    EXPECT_FALSE(renderer->Capture({100, 100, 5, 5}));
+    // And the picture survives a PNG round trip.
+    const auto bytes = EncodePng(*rgba);
+    auto back = DecodePng(bytes.data(), bytes.size());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Pixels(), rgba->Pixels());
+}
