@@ -1,0 +1,81 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+
+namespace {
+constexpr int kMaxSide = 8192;
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    auto x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    auto num = [](const char* b, const char* e, int& out) {
+        auto [p, ec] = std::from_chars(b, e, out);
+        return ec == std::errc() && p == e && out > 0 && out <= kMaxSide;
+    };
+    const char* s = text.data();
+    return num(s, s + x, w) && num(s + x + 1, s + text.size(), h);
+}
+} // namespace
+
+std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
+    AppOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = a + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--debug-ads") {
+            o.debugAds = true;
+        } else if (a == "--unlock-all") {
+            o.unlockAll = true;
+        } else if (a == "--size") {
+            const std::string* v = value("a size WxH");
+            if (!v) return std::nullopt;
+            if (!ParseSize(*v, o.width, o.height)) {
+                error = "--size wants WIDTHxHEIGHT with sides from 1 to " + std::to_string(kMaxSide) +
+                        ", not \"" + *v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--script") {
+            const std::string* v = value("a script file");
+            if (!v) return std::nullopt;
+            o.script = *v;
+        } else if (a == "--data-dir") {
+            const std::string* v = value("a folder");
+            if (!v) return std::nullopt;
+            o.dataDir = *v;
+        } else {
+            error = "unknown option \"" + a + "\" (see --help)";
+            return std::nullopt;
+        }
+    }
+    if (o.HasScript()) o.headless = true;
+    return o;
+}
+
+std::string AppUsage() {
+    return "Usage: zandoro [options]\n"
+           "\n"
+           "  --help             show this text and exit\n"
+           "  --headless         run without a window, drawing off-screen\n"
+           "  --size WxH         window or off-screen size in pixels (default: the 1080x1920\n"
+           "                     reference layout, scaled to fit the screen when windowed)\n"
+           "  --script FILE      run the app headless, driven by the actions in FILE, then exit\n"
+           "                     (non-zero when an expectation fails or a path is not found)\n"
+           "  --data-dir DIR     keep the private data (saved works, global data) in DIR\n"
+           "  --debug-ads        use the test double instead of the ad service\n"
+           "  --unlock-all       unlock every part\n"
+           "\n"
+           "Script commands, one a line (# starts a comment):\n"
+           "  wait SECONDS | frames N | tap PATH | tapxy X Y | drag PATH DX DY [SECONDS]\n"
+           "  type TEXT | key Escape|Return|Backspace | shot FILE.png\n"
+           "  expect PATH active|inactive|text=TEXT | quit\n";
+}

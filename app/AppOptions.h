@@ -1,0 +1,32 @@
+#pragma once
+// The command line of the zandoro executable. Everything the app's parts may need to read (the data
+// folder, the ad double, the unlock switch) is kept here after parsing.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+    bool help = false;
+    // Off-screen rendering, no window (implied by --script).
+    bool headless = false;
+    // --size WxH; 0 x 0 when not given (the app host then picks its default).
+    int width = 0;
+    int height = 0;
+    // --script FILE: drive the app from a script of user actions, headless, then exit.
+    std::filesystem::path script;
+    // --data-dir DIR: the private data folder instead of the XDG default.
+    std::filesystem::path dataDir;
+    // --debug-ads: the test double in place of the ad mediation service.
+    bool debugAds = false;
+    // --unlock-all: every part unlocked (the launcher's isUnlock switch).
+    bool unlockAll = false;
+
+    bool HasScript() const { return !script.empty(); }
+};
+
+// Parses the arguments after the program name. Returns the options, or nullopt with `error` set to a
+// message naming the bad argument.
+std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error);
+// The text --help prints.
+std::string AppUsage();

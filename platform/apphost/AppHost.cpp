@@ -1,0 +1,347 @@
+#include "platform/apphost/AppHost.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Texture2D.h"
+#include "platform/input/EventSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/resources/PngCodec.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Clock.h"
+#include "platform/time/RoutineScheduler.h"
+#include "platform/time/Tween.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Layout.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+namespace {
+AppHost* g_current = nullptr;
+volatile std::sig_atomic_t g_signalled = 0;
+
+extern "C" void OnQuitSignal(int) {
+    g_signalled = 1;
+}
+
+// Restores the previous SIGINT / SIGTERM handlers when the loop ends.
+class SignalGuard {
+public:
+    explicit SignalGuard(bool install) : installed_(install) {
+        if (!installed_) return;
+        g_signalled = 0;
+        struct sigaction sa {};
+        sa.sa_handler = OnQuitSignal;
+        sigemptyset(&sa.sa_mask);
+        sigaction(SIGINT, &sa, &oldInt_);
+        sigaction(SIGTERM, &sa, &oldTerm_);
+    }
+    ~SignalGuard() {
+        if (!installed_) return;
+        sigaction(SIGINT, &oldInt_, nullptr);
+        sigaction(SIGTERM, &oldTerm_, nullptr);
+    }
+    SignalGuard(const SignalGuard&) = delete;
+    SignalGuard& operator=(const SignalGuard&) = delete;
+
+private:
+    bool installed_;
+    struct sigaction oldInt_ {
+    }, oldTerm_{};
+};
+
+// The largest size of the reference aspect that fits 90 % of the display's usable height and width.
+void FitWindow(int& w, int& h) {
+    w = AppHost::kReferenceWidth / 2;
+    h = AppHost::kReferenceHeight / 2;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    double scale =
+        std::min(usable.w * 0.9 / AppHost::kReferenceWidth, usable.h * 0.9 / AppHost::kReferenceHeight);
+    scale = std::clamp(scale, 0.2, 1.0);
+    w = static_cast<int>(AppHost::kReferenceWidth * scale);
+    h = static_cast<int>(AppHost::kReferenceHeight * scale);
+}
+
+Key KeyFromSdl(SDL_Keycode k) {
+    switch (k) {
+    case SDLK_ESCAPE:
+        return Key::Escape;
+    case SDLK_AC_BACK:
+        return Key::Back;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return Key::Return;
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
+    case SDLK_DELETE:
+        return Key::Delete;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    case SDLK_HOME:
+        return Key::Home;
+    case SDLK_END:
+        return Key::End;
+    case SDLK_TAB:
+        return Key::Tab;
+    default:
+        return Key::Unknown;
+    }
+}
+} // namespace
+
+// Installs the host's clock, scheduler and tween manager as the current ones for its lifetime.
+struct AppHost::Scopes {
+    ScopedClock clock;
+    ScopedRoutineScheduler routines;
+    ScopedTweenManager tweens;
+    Scopes(Clock& c, RoutineScheduler& r, TweenManager& t) : clock(c), routines(r), tweens(t) {}
+};
+
+AppHost::AppHost(AppHostConfig config) : config_(std::move(config)) {
+    if (g_current) Log::Warning("A second app host was made while one is running; the newer one is current.");
+    g_current = this;
+    clock_ = std::make_unique<Clock>(config_.manualClock ? Clock::Source::Manual : Clock::Source::Wall);
+    routines_ = std::make_unique<RoutineScheduler>();
+    tweens_ = std::make_unique<TweenManager>();
+    scopes_ = std::make_unique<Scopes>(*clock_, *routines_, *tweens_);
+
+    int w = config_.width, h = config_.height;
+    if (config_.headless) {
+        if (w <= 0 || h <= 0) w = kReferenceWidth, h = kReferenceHeight;
+        renderer_ = Renderer::CreateOffscreen(w, h);
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            videoInit_ = true;
+            if (w <= 0 || h <= 0) FitWindow(w, h);
+            renderer_ = Renderer::CreateWindow(config_.title, w, h);
+        } else {
+            Log::Error(std::string("The window cannot be opened: ") + SDL_GetError());
+        }
+    }
+    if (!renderer_) Log::Error("The app host has no renderer; frames run without drawing.");
+    config_.width = w;
+    config_.height = h;
+
+    if (videoInit_ && renderer_) {
+        // The IME follows the focused input field; its rectangle is given in window coordinates.
+        SDL_StopTextInput();
+        SDL_Window* window = renderer_->Window();
+        InputField::SetTextInputHook([this, window](bool active, Rect r) {
+            if (!active) {
+                SDL_StopTextInput();
+                return;
+            }
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(window, &ww, &wh);
+            Vector2 screen = ScreenSize();
+            float sx = screen.x > 0 ? ww / screen.x : 1, sy = screen.y > 0 ? wh / screen.y : 1;
+            SDL_Rect rect{static_cast<int>(r.x * sx), static_cast<int>((screen.y - r.yMax()) * sy),
+                          static_cast<int>(r.width * sx), static_cast<int>(r.height * sy)};
+            SDL_SetTextInputRect(&rect);
+            SDL_StartTextInput();
+        });
+        hookInstalled_ = true;
+    }
+    scene_ = std::make_unique<Scene>();
+    Scene::SetActive(scene_.get());
+    events_ = std::make_unique<EventSystem>(scene_.get());
+}
+
+AppHost::~AppHost() {
+    Shutdown();
+    // Routines and tweens go first: their frames and closures refer to objects of the scene.
+    routines_->Clear();
+    tweens_->KillAll(false);
+    events_.reset();
+    if (Scene::Active() == scene_.get()) Scene::SetActive(nullptr);
+    scene_.reset();
+    Scene::FlushDestroyed();
+    routines_->Clear();
+    renderer_.reset();
+    scopes_.reset();
+    if (hookInstalled_) InputField::SetTextInputHook(nullptr);
+    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (g_current == this) g_current = nullptr;
+}
+
+AppHost* AppHost::Current() {
+    return g_current;
+}
+
+Vector2 AppHost::ScreenSize() const {
+    if (renderer_) return renderer_->ScreenSize();
+    return {static_cast<float>(config_.width), static_cast<float>(config_.height)};
+}
+
+void AppHost::RequestQuit(int exitCode) {
+    if (!quitRequested_) exitCode_ = exitCode;
+    quitRequested_ = true;
+}
+
+void AppHost::SetFocus(bool hasFocus) {
+    if (hasFocus == focused_ || shutDown_) return;
+    focused_ = hasFocus;
+    if (!hasFocus && events_) {
+        // Presses in flight end without a click when the app goes to the background.
+        for (int id = -1; id < 10; ++id)
+            if (events_->PointerData(id)) events_->PointerCancel(id);
+    }
+    scene_->BroadcastApplicationFocus(hasFocus);
+}
+
+void AppHost::Shutdown() {
+    if (shutDown_) return;
+    SetFocus(false);
+    shutDown_ = true;
+    scene_->BroadcastApplicationQuit();
+    Scene::FlushDestroyed();
+}
+
+int AppHost::Run() {
+    SignalGuard signals(config_.handleSignals);
+    using clock = std::chrono::steady_clock;
+    const auto frameTime = std::chrono::duration<double>(1.0 / std::max(1, config_.targetFrameRate));
+    while (!quitRequested_) {
+        auto start = clock::now();
+        StepFrame(frameTime.count());
+        if (g_signalled) {
+            Log::Info("Quit signal received.");
+            RequestQuit(0);
+        }
+        auto spent = clock::now() - start;
+        if (!quitRequested_ && spent < frameTime) std::this_thread::sleep_for(frameTime - spent);
+    }
+    Shutdown();
+    return exitCode_;
+}
+
+void AppHost::PumpEvents() {
+    if (!videoInit_) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (eventHook_) eventHook_(e);
+        HandleEvent(e);
+    }
+}
+
+void AppHost::HandleEvent(const SDL_Event& e) {
+    Vector2 screen = ScreenSize();
+    // Window coordinates (top-left origin) to screen points (bottom-left origin, drawing pixels).
+    auto toScreen = [&](float wx, float wy) {
+        int ww = 0, wh = 0;
+        if (renderer_ && renderer_->Window()) SDL_GetWindowSize(renderer_->Window(), &ww, &wh);
+        float sx = ww > 0 ? screen.x / ww : 1, sy = wh > 0 ? screen.y / wh : 1;
+        return Vector2{wx * sx, screen.y - wy * sy};
+    };
+    switch (e.type) {
+    case SDL_QUIT:
+        RequestQuit(0);
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) RequestQuit(0);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            events_->PointerDown(-1,
+                                 toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            events_->PointerUp(-1, toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+            events_->PointerMove(-1,
+                                 toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        break;
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        float dir = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        events_->Scroll(toScreen(static_cast<float>(mx), static_cast<float>(my)),
+                        {e.wheel.preciseX * dir, e.wheel.preciseY * dir});
+        break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: {
+        // Touch positions are normalised 0..1 over the window.
+        Vector2 p{e.tfinger.x * screen.x, screen.y - e.tfinger.y * screen.y};
+        int id = static_cast<int>(e.tfinger.fingerId & 0x3fffffff);
+        if (e.type == SDL_FINGERDOWN) events_->PointerDown(id, p);
+        if (e.type == SDL_FINGERUP) events_->PointerUp(id, p);
+        if (e.type == SDL_FINGERMOTION) events_->PointerMove(id, p);
+        break;
+    }
+    case SDL_TEXTINPUT:
+        events_->TextInput(e.text.text);
+        break;
+    case SDL_KEYDOWN: {
+        Key k = KeyFromSdl(e.key.keysym.sym);
+        if (k != Key::Unknown) events_->KeyDown(k);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void AppHost::StepFrame(double manualDelta) {
+    PumpEvents();
+    const Clock& c = *clock_;
+    scene_->Update(c.deltaTime(), c.unscaledDeltaTime());
+    routines_->RunFrame();
+    tweens_->Update();
+    scene_->LateUpdate();
+    if (config_.drawEveryFrame || drawRequested_) {
+        DrawFrame();
+        if (renderer_) renderer_->Present();
+        drawRequested_ = false;
+    } else {
+        Layout::Resolve(*scene_, ScreenSize());
+    }
+    routines_->RunEndOfFrame();
+    Scene::FlushDestroyed();
+    clock_->AdvanceFrame(manualDelta);
+    ++framesRun_;
+}
+
+void AppHost::DrawFrame() {
+    Layout::Resolve(*scene_, ScreenSize());
+    if (renderer_) renderer_->Draw(*scene_);
+}
+
+bool AppHost::SaveScreenshot(const std::filesystem::path& file) {
+    if (!renderer_) {
+        Log::Error("No screenshot: the app host has no renderer.");
+        return false;
+    }
+    DrawFrame();
+    Vector2 size = ScreenSize();
+    auto picture = renderer_->Capture({0, 0, size.x, size.y}, PngChannels::Rgb);
+    if (!picture) return false;
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    return SavePng(*picture, file.string(), PngChannels::Rgb);
+}
+
+bool AppHost::Resize(int width, int height) {
+    if (!renderer_ || renderer_->Window()) return false;
+    if (!renderer_->Resize(width, height)) return false;
+    config_.width = width;
+    config_.height = height;
+    return true;
+}

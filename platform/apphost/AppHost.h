@@ -1,0 +1,121 @@
+#pragma once
+// Runs the app: owns the scene, the frame clock, the routine scheduler, the tween manager, the event
+// system and the renderer (a window, or an off-screen target when headless), and steps the frame in
+// this order:
+//   events (SDL or injected) -> EventSystem -> Scene::Update -> routines (frame and time waits)
+//   -> tweens -> Scene::LateUpdate -> Layout::Resolve -> draw (and present) -> end-of-frame routines
+//   -> Scene::FlushDestroyed -> clock advance.
+// Focus lost / regained from the window is broadcast through the scene. Quitting (window closed,
+// SIGINT, SIGTERM, RequestQuit) broadcasts focus lost, then quit, once.
+// Main thread only; one app host at a time (it installs its clock, scheduler and tween manager as the
+// current ones for its lifetime).
+#include "platform/core/Math.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+class Clock;
+class EventSystem;
+class Renderer;
+class RoutineScheduler;
+class Scene;
+class TweenManager;
+union SDL_Event;
+
+struct AppHostConfig {
+    bool headless = false;
+    // The window's or the off-screen target's size in pixels. 0 x 0 picks the reference layout scaled
+    // to fit the screen (windowed) or the reference size itself (headless).
+    int width = 0;
+    int height = 0;
+    std::string title = "Zandoro";
+    // Manual: frames advance by the delta StepFrame is given (tests, scripts). Otherwise the wall clock.
+    bool manualClock = false;
+    // Run() aims at this many frames a second (it sleeps the rest of a frame).
+    int targetFrameRate = 60;
+    // Whether Run() installs SIGINT / SIGTERM handlers that ask the loop to quit.
+    bool handleSignals = true;
+    // Draw every frame (the default), or only frames someone asked for with RequestDraw (scripts that
+    // only need the screenshots they take).
+    bool drawEveryFrame = true;
+};
+
+class AppHost {
+public:
+    static constexpr int kReferenceWidth = 1080;
+    static constexpr int kReferenceHeight = 1920;
+
+    explicit AppHost(AppHostConfig config = {});
+    ~AppHost();
+    AppHost(const AppHost&) = delete;
+    AppHost& operator=(const AppHost&) = delete;
+
+    // False when no renderer could be made (the reason is logged); the host still steps frames.
+    bool Ok() const { return renderer_ != nullptr; }
+    const AppHostConfig& config() const { return config_; }
+
+    Scene& scene() const { return *scene_; }
+    Clock& clock() { return *clock_; }
+    RoutineScheduler& routines() { return *routines_; }
+    TweenManager& tweens() { return *tweens_; }
+    EventSystem& events() { return *events_; }
+    Renderer* renderer() { return renderer_.get(); }
+    // The drawing size in screen points (pixels of the window or target).
+    Vector2 ScreenSize() const;
+
+    // Runs frames until something asks to quit; returns the exit code.
+    int Run();
+    // Runs one frame. `manualDelta` is the time to the next frame for a manual clock (ignored by the
+    // wall clock, which measures it).
+    void StepFrame(double manualDelta = 1.0 / 60.0);
+    // Ends the loop after the current frame (broadcasting focus lost and quit) with `exitCode`.
+    void RequestQuit(int exitCode = 0);
+    bool QuitRequested() const { return quitRequested_; }
+    // Broadcasts the app losing or regaining focus (also done from window events); repeated values
+    // are not broadcast twice.
+    void SetFocus(bool hasFocus);
+    bool HasFocus() const { return focused_; }
+    // Broadcasts focus lost (if focused) and quit, once. Run() and the destructor call it.
+    void Shutdown();
+
+    // Draws the next frame even when drawEveryFrame is off.
+    void RequestDraw() { drawRequested_ = true; }
+    // Draws the current state now (layout included) and writes it as a PNG. False (logged) on failure.
+    bool SaveScreenshot(const std::filesystem::path& file);
+    // Off-screen only: a new target size (the layout follows on the next frame).
+    bool Resize(int width, int height);
+
+    // Called for every SDL event before the host handles it (tools, debugging).
+    void SetEventHook(std::function<void(const SDL_Event&)> hook) { eventHook_ = std::move(hook); }
+    std::int64_t FramesRun() const { return framesRun_; }
+
+    // The app host that is running (nullptr when none).
+    static AppHost* Current();
+
+private:
+    void PumpEvents();
+    void HandleEvent(const SDL_Event& e);
+    void DrawFrame();
+    struct Scopes;
+
+    AppHostConfig config_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<Scopes> scopes_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<Scene> scene_;
+    std::function<void(const SDL_Event&)> eventHook_;
+    bool videoInit_ = false;
+    bool hookInstalled_ = false;
+    bool focused_ = true;
+    bool quitRequested_ = false;
+    bool shutDown_ = false;
+    bool drawRequested_ = true;
+    int exitCode_ = 0;
+    std::int64_t framesRun_ = 0;
+};
