@@ -1,0 +1,75 @@
+#include "frame/CommonData.h"
+
+#include "frame/AssetsPath.h"
+#include "frame/LocalDataManager.h"
+#include "frame/TableManager.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+
+namespace {
+constexpr int EnglishRow = 11;
+} // namespace
+
+void CommonData::Init() {
+    InitCommonTable();
+    initGlobleData();
+    InitDefaultLanguage();
+}
+
+void CommonData::InitCommonTable() {
+    TableManager::Instance().LoadTable(AssetsPath::Language, LanguageTable);
+}
+
+void CommonData::initGlobleData() {
+    LocalDataManager::Instance().init();
+}
+
+std::string CommonData::DefaultJsonNameFor(int deviceLanguage) const {
+    if (const auto* row = LanguageTable.Find(deviceLanguage + 1)) return row->jsonName;
+    Log::Warning("no language table for device language " + std::to_string(deviceLanguage) +
+                 ", using English");
+    if (const auto* row = LanguageTable.Find(EnglishRow)) return row->jsonName;
+    return LanguageTable.empty() ? std::string() : LanguageTable.front().second.jsonName;
+}
+
+void CommonData::InitDefaultLanguage() {
+    const std::string fallback = DefaultJsonNameFor(DeviceLanguage());
+    languageName = LocalDataManager::Instance().ReadGlobleData<std::string>("LanguageName", fallback);
+    try {
+        TableManager::Instance().LoadTable("Table/" + languageName, LanguageData);
+    } catch (const TableError& e) {
+        // A saved choice that names no loadable table must not leave the app without texts.
+        if (languageName == fallback) throw;
+        Log::Error(std::string(e.what()) + "; using " + fallback);
+        languageName = fallback;
+        LanguageData.clear();
+        TableManager::Instance().LoadTable("Table/" + languageName, LanguageData);
+    }
+    LangImageFlag();
+}
+
+void CommonData::SetLanguageName(const std::string& name) {
+    languageName = name;
+    LanguageData.clear();
+    TableManager::Instance().LoadTable("Table/" + name, LanguageData);
+    LocalDataManager::Instance().SaveGlobleData<std::string>("LanguageName", name);
+    LangImageFlag();
+}
+
+bool CommonData::LangImageFlag() {
+    langImageFlag = !(languageName == "language_Chinese" || languageName == "language_ChineseTraditional");
+    return langImageFlag;
+}
+
+int CommonData::DeviceLanguage() {
+    if (deviceLanguageOverride) return deviceLanguageOverride();
+    return static_cast<int>(Device::Current().Language());
+}
+
+void LanguageManager::Init() {
+    auto& data = CommonData::Instance();
+    TableManager::Instance().LoadTable("Table/" + data.DefaultJsonNameFor(CommonData::DeviceLanguage()),
+                                       data.LanguageData);
+    if (const auto* en = data.LanguageTable.Find(EnglishRow))
+        TableManager::Instance().LoadTable("Table/" + en->jsonName, data.USLanguage);
+}

@@ -1,0 +1,160 @@
+#include "frame/PanelController.h"
+
+#include "frame/EventCenter.h"
+#include "frame/GameLanuch.h"
+#include "frame/LoadingPanel.h"
+#include "frame/TrackingSDK.h"
+#include "platform/core/Log.h"
+
+PanelType PanelType::Named(const std::string& name) {
+    return {name, [name] { return TypeRegistry::Create<PanelBase>(name); }};
+}
+
+PanelController::~PanelController() = default;
+
+void PanelController::Init() {
+    root = Handle<GameObject>(GameObject::FindInScene("CanvasRoot"));
+    panelOrders.clear();
+    if (GameObject* r = root.Get()) {
+        const std::pair<PanelOrder, const char*> layers[] = {{PanelOrder::Canvas, "Canvas"},
+                                                             {PanelOrder::CanvasEffect, "CanvasEffect"},
+                                                             {PanelOrder::CanvasTips, "CanvasTips"},
+                                                             {PanelOrder::CanvasWindows, "CanvasWindows"},
+                                                             {PanelOrder::CanvasAD, "CanvasAD"}};
+        for (auto& [order, name] : layers)
+            if (GameObject* layer = r->Find(name)) panelOrders[order] = Handle<GameObject>(layer);
+    } else {
+        Log::Error("PanelController: the scene has no \"CanvasRoot\"; panels cannot open");
+    }
+    EventCenter::AddListener(PanelEventType::PanelClose, this, &PanelController::openNextPanel);
+}
+
+GameObject* PanelController::Layer(PanelOrder order) const {
+    auto it = panelOrders.find(order);
+    return it == panelOrders.end() ? nullptr : it->second.Get();
+}
+
+PanelBase* PanelController::Get(const std::string& name) const {
+    const Handle<PanelBase>* h = panels.Find(name);
+    return h ? h->Get() : nullptr;
+}
+
+void PanelController::AttachToLayer(PanelBase& panel) {
+    GameObject* layer = Layer(panel.panelOrder);
+    if (!layer) throw PanelError("panel " + panel.PanelName() + ": no layer " + EnumName(panel.panelOrder));
+    if (auto* go = panel.panelTransform.Get()) go->SetParent(layer, false);
+}
+
+PanelBase* PanelController::Open(const PanelType& type, const PanelParams& para) {
+    const std::string& name = type.name;
+    if (PanelBase* p = Get(name)) {
+        if (p->isCaching) {
+            p->OnShow(para);
+            p->OpenAnimation();
+            p->isCaching = false;
+        } else {
+            p->OnShow(para);
+            p->OpenAnimation();
+        }
+        return p;
+    }
+    GameObject* host = root.Get();
+    if (!host) throw PanelError("panel " + name + ": the panel manager has no \"CanvasRoot\"");
+    std::unique_ptr<PanelBase> created;
+    try {
+        created = type.create ? type.create() : nullptr;
+    } catch (const std::invalid_argument&) {
+        created = nullptr;
+    }
+    if (!created) throw PanelError("panel " + name + ": no such panel class");
+    created->SetPanelName(name);
+    auto* panel = static_cast<PanelBase*>(host->AttachComponent(std::move(created)));
+    Handle<PanelBase> handle(panel);
+    try {
+        panel->OnInit();
+        if (panel->isLoading) {
+            OpenLoading(type, panel, para);
+            return nullptr;
+        }
+        panel->Init();
+        AttachToLayer(*panel);
+        panel->Inited();
+    } catch (...) {
+        // A panel that failed to build is not kept: its half-built objects go with it.
+        if (auto* p = handle.Get()) {
+            if (auto* go = p->panelTransform.Get()) Object::Destroy(go);
+            Object::Destroy(p);
+        }
+        throw;
+    }
+    panels.Add(name, handle);
+    panel->OnShow(para);
+    panel->OpenAnimation();
+    return panel;
+}
+
+namespace {
+Routine LoadingSequence(Handle<PanelBase> panel, std::string name, PanelParams para) {
+    auto& pc = PanelController::Instance();
+    auto fail = [&](const std::exception& e) {
+        Log::Error(std::string("loading ") + name + " failed: " + e.what());
+        if (auto* p = panel.Get()) {
+            if (auto* go = p->panelTransform.Get()) Object::Destroy(go);
+            Object::Destroy(p);
+        }
+        pc.Close(TypeNameOf<LoadingPanel>());
+    };
+    try {
+        pc.Open<LoadingPanel>({1.0f});
+        if (auto* p = panel.Get()) {
+            p->Init();
+            pc.AttachToLayer(*p);
+        }
+    } catch (const std::exception& e) {
+        fail(e);
+        co_return;
+    }
+    co_await WaitForSeconds{0.5f};
+    if (auto* p = panel.Get()) p->Inited();
+    co_await WaitForSeconds{0.5f};
+    PanelBase* p = panel.Get();
+    if (!p) co_return;
+    pc.panels.Add(name, panel);
+    p->OnShow(para);
+    p->OpenAnimation();
+    pc.Close(TypeNameOf<LoadingPanel>());
+}
+} // namespace
+
+void PanelController::OpenLoading(const PanelType& type, PanelBase* panel, const PanelParams& para) {
+    GameLanuch* launcher = GameLanuch::_instance.Get();
+    if (!launcher) throw PanelError("panel " + type.name + ": no launcher to run the loading sequence on");
+    launcher->StartCoroutine(LoadingSequence(Handle<PanelBase>(panel), type.name, para));
+}
+
+void PanelController::Close(const std::string& name) {
+    if (PanelBase* p = Get(name)) p->CloseAnimation();
+}
+
+void PanelController::AddPanelStack(const PanelType& type, const PanelParams& para) {
+    panelItems.push_back({type, para});
+}
+
+void PanelController::OpenTop() {
+    PanelItem item = std::move(panelItems.back());
+    panelItems.pop_back();
+    defaultName = item.panel.name;
+    Open(item.panel, item.para);
+}
+
+void PanelController::OrderOpenPanels() {
+    if (!panelItems.empty()) OpenTop();
+}
+
+void PanelController::openNextPanel(std::string name) {
+    if (name == defaultName && !panelItems.empty()) OpenTop();
+}
+
+void PanelController::TrackOpen(const std::string& name) {
+    TrackingSDK::Instance().EventTrack("OpenPanel", std::string("PanelName"), name);
+}
