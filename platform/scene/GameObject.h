@@ -58,10 +58,8 @@ public:
     Scene* scene() const { return scene_; }
 
     template <class T, class... A> T* AddComponent(A&&... args) {
-        auto c = std::make_unique<T>(std::forward<A>(args)...);
-        T* raw = c.get();
-        AttachComponent(std::move(c));
-        return raw;
+        // A refused component (a second RectTransform) gives back the one the object has.
+        return static_cast<T*>(AttachComponent(std::make_unique<T>(std::forward<A>(args)...)));
     }
     // Takes a component (e.g. a clone). Awake/OnEnable run now if the object is active in a scene.
     Component* AttachComponent(std::unique_ptr<Component> component);

@@ -2,6 +2,7 @@
 // The scene owns the root objects and drives the lifecycle of their behaviours. The first scene made
 // becomes Scene::Active() (SetActive changes it). One frame, as the app host runs it:
 //   Update(dt)  pending Start, then Update of every active and enabled behaviour (tree order);
+//               behaviours in a subtree already queued for destruction get no more frame callbacks;
 //   LateUpdate()
 //   FlushDestroyed()  applies the Destroy calls of the frame (OnDisable, OnDestroy, delete).
 // The walks take a snapshot of the behaviours first, so callbacks may add, move or destroy objects.
