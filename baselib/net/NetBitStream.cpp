@@ -1,5 +1,7 @@
 #include "baselib/net/NetBitStream.h"
 
+#include "baselib/net/NetUtf8.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -14,61 +16,6 @@ constexpr std::uint8_t FALSE_BYTE = 0x30;
 
 int NonNegative(int value) {
     return value < 0 ? 0 : value;
-}
-
-// Appends `n` bytes as UTF-8 text, each ill-formed sequence (maximal subpart) replaced by U+FFFD.
-void AssignUtf8(std::string& out, const std::uint8_t* p, std::size_t n) {
-    out.clear();
-    if (std::all_of(p, p + n, [](std::uint8_t b) { return b < 0x80; })) {
-        out.assign(reinterpret_cast<const char*>(p), n);
-        return;
-    }
-    static constexpr char REPLACEMENT[] = "\xEF\xBF\xBD";
-    out.reserve(n);
-    std::size_t i = 0;
-    while (i < n) {
-        const std::uint8_t b = p[i];
-        if (b < 0x80) {
-            out.push_back(static_cast<char>(b));
-            ++i;
-            continue;
-        }
-        std::size_t len = 0;
-        std::uint8_t lo = 0x80;
-        std::uint8_t hi = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            len = 2;
-        } else if (b == 0xE0) {
-            len = 3, lo = 0xA0;
-        } else if ((b >= 0xE1 && b <= 0xEC) || b == 0xEE || b == 0xEF) {
-            len = 3;
-        } else if (b == 0xED) {
-            len = 3, hi = 0x9F;
-        } else if (b == 0xF0) {
-            len = 4, lo = 0x90;
-        } else if (b >= 0xF1 && b <= 0xF3) {
-            len = 4;
-        } else if (b == 0xF4) {
-            len = 4, hi = 0x8F;
-        }
-        if (len == 0) {
-            out.append(REPLACEMENT);
-            ++i;
-            continue;
-        }
-        std::size_t j = 1;
-        for (; j < len && i + j < n; ++j) {
-            const std::uint8_t c = p[i + j];
-            if (c < lo || c > hi) break;
-            lo = 0x80;
-            hi = 0xBF;
-        }
-        if (j == len)
-            out.append(reinterpret_cast<const char*>(p + i), len);
-        else
-            out.append(REPLACEMENT);
-        i += j;
-    }
 }
 
 } // namespace
@@ -228,7 +175,7 @@ bool NetBitStream::DeserialString(std::string& value) {
     if (count < 0)
         throw std::invalid_argument("NetBitStream: negative string length " + std::to_string(count));
     if (!Fits(count)) return false;
-    AssignUtf8(value, _buffers.data() + HEAD_LENGTH + _Pos, static_cast<std::size_t>(count));
+    netdetail::AssignUtf8(value, _buffers.data() + HEAD_LENGTH + _Pos, static_cast<std::size_t>(count));
     _Pos += count;
     return true;
 }
