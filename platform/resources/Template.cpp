@@ -166,11 +166,19 @@ GameObject* InstantiateContext::FindObject(const std::string& path, const std::s
     return go;
 }
 
+void InstantiateContext::DeferLate(std::function<void(InstantiateContext&)> fix) {
+    late_.push_back(std::move(fix));
+}
+
 void InstantiateContext::RunDeferred() {
-    // Fixes may not add more fixes; take the list so a stray Defer cannot invalidate the loop.
+    // Take the lists first, so a fix that defers more cannot invalidate the loop.
     auto list = std::move(deferred_);
     deferred_.clear();
     for (auto& fix : list)
+        fix(*this);
+    auto late = std::move(late_);
+    late_.clear();
+    for (auto& fix : late)
         fix(*this);
 }
 

@@ -186,10 +186,12 @@ std::map<std::string, ComponentDef, std::less<>> BuildDefs() {
         .Bool("ignoreParentGroups", [](CanvasGroup& c, const bool& v) { c.ignoreParentGroups = v; });
 
     {
+        // The image type is "imageType": "type" names the component.
         ComponentDef& def = Add<Image>(defs, "Image");
         Graphic_<Image>(def)
             .SpriteRef("sprite", [](Image& c, std::shared_ptr<Sprite> s) { c.sprite = std::move(s); })
-            .Enum<Image::Type>("type", {{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}},
+            .Enum<Image::Type>("imageType",
+                               {{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}},
                                [](Image& c, const Image::Type& v) { c.type = v; })
             .Enum<Image::FillMethod>("fillMethod",
                                      {{"Horizontal", Image::FillMethod::Horizontal},

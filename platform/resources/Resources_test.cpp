@@ -1,0 +1,146 @@
+#include "platform/resources/Resources.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Material.h"
+#include "platform/core/Sprite.h"
+#include "platform/resources/SpriteGroup.h"
+#include "platform/resources/TestFixtures.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace TestFixtures;
+using ::testing::HasSubstr;
+
+namespace {
+struct LogCapture {
+    std::string all;
+    LogCapture() {
+        Log::SetSink([this](LogLevel, std::string_view text) { all += std::string(text) + "\n"; });
+    }
+    ~LogCapture() { Log::SetSink(nullptr); }
+};
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = FreshDir("resources");
+        Resources::SetRoot(root.string());
+    }
+    void TearDown() override {
+        Resources::ClearCaches();
+        std::filesystem::remove_all(root);
+    }
+    std::filesystem::path root;
+};
+} // namespace
+
+TEST_F(ResourcesTest, LoadTextTriesTxtJsonBytesInOrder) {
+    WriteFile(root / "Resources/Table/a.json", "json");
+    WriteFile(root / "Resources/Table/a.bytes", "bytes");
+    WriteFile(root / "Resources/Table/b.bytes", "only bytes");
+    WriteFile(root / "Resources/Table/a.txt", "txt");
+    EXPECT_EQ(Resources::LoadText("Table/a"), "txt");
+    EXPECT_EQ(Resources::LoadText("Table/b"), "only bytes");
+    EXPECT_EQ(Resources::LoadText("Table/none"), std::nullopt);
+}
+
+TEST_F(ResourcesTest, PathsThatLeaveTheRootAreRefused) {
+    WriteFile(root / "secret.txt", "outside");
+    LogCapture log;
+    for (const char* path : {"../secret", "Table/../../secret", "/etc/passwd", "", "a\\b"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(Resources::LoadText(path), std::nullopt);
+    }
+    EXPECT_THAT(log.all, HasSubstr("refused resource path"));
+    EXPECT_FALSE(Resources::LoadSpriteGroup("thumb/../../x"));
+}
+
+TEST_F(ResourcesTest, SpriteReferencesResolveThroughItemAndThumbnailGroups) {
+    ASSERT_TRUE(WriteZip((root / "item/hat01.bytes").string(),
+                         {{"Hat01.png", SolidPng(2, 2, 255, 0, 0)}, {"sprites.json", Bytes("{}")}}));
+    ASSERT_TRUE(WriteZip((root / "thumb/dressui.bytes").string(),
+                         {{"btn_ok.png", SolidPng(3, 3, 0, 255, 0)}, {"sprites.json", Bytes("{}")}}));
+    auto hat = Resources::LoadSprite("item/Hat01");
+    ASSERT_TRUE(hat);
+    EXPECT_EQ(hat->name, "Hat01");
+    auto ok = Resources::LoadSprite("DressUI/btn_ok");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->texture->Width(), 3);
+    // Opened once: the same group and the same (shared) sprite.
+    EXPECT_EQ(Resources::LoadSpriteGroup("DressUI"), Resources::LoadSpriteGroup("DressUI"));
+    EXPECT_EQ(Resources::LoadSprite("DressUI", "btn_ok"), ok);
+
+    LogCapture log;
+    EXPECT_FALSE(Resources::LoadSprite("DressUI/missing"));
+    EXPECT_THAT(log.all, HasSubstr("dressui.bytes: no sprite \"missing\""));
+    EXPECT_FALSE(Resources::LoadSprite("Nope/x"));
+    EXPECT_THAT(log.all, HasSubstr("thumb/nope.bytes: file not found"));
+    EXPECT_FALSE(Resources::LoadSprite("no-slash"));
+    EXPECT_THAT(log.all, HasSubstr("is not \"Group/Name\""));
+}
+
+TEST_F(ResourcesTest, AFailedGroupIsNotRetriedUntilUnloaded) {
+    LogCapture log;
+    EXPECT_FALSE(Resources::LoadSpriteGroup("Later"));
+    ASSERT_TRUE(WriteZip((root / "thumb/later.bytes").string(),
+                         {{"a.png", SolidPng(1, 1, 1, 1, 1)}, {"sprites.json", Bytes("{}")}}));
+    EXPECT_FALSE(Resources::LoadSpriteGroup("Later"));
+    Resources::UnloadGroups();
+    EXPECT_TRUE(Resources::LoadSpriteGroup("Later"));
+}
+
+TEST_F(ResourcesTest, SpritesOutliveTheirUnloadedGroupAndAreFreedWhenUnused) {
+    ASSERT_TRUE(WriteZip((root / "thumb/g.bytes").string(),
+                         {{"a.png", SolidPng(2, 2, 5, 5, 5)}, {"sprites.json", Bytes("{}")}}));
+    auto sprite = Resources::LoadSprite("G/a");
+    ASSERT_TRUE(sprite);
+    std::weak_ptr<Texture2D> texture = sprite->texture;
+    Resources::UnloadGroups();
+    EXPECT_FALSE(texture.expired());
+    EXPECT_EQ(sprite->texture->Pixels()[0], 5);
+    sprite.reset();
+    EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(ResourcesTest, MaterialsAreReadSharedAndCheckedWithClearErrors) {
+    WriteFile(root / "Resources/Mat/UIGray.json", R"({"shader": "UI/Grey"})");
+    WriteFile(root / "Resources/Mat/Filter.json",
+              R"({"shader": "Custom/HSVRangeShader", "_HSVAAdjust": [0.1, 0, 0, -1]})");
+    WriteFile(root / "Resources/Mat/Bad.json",
+              R"({"shader": "Custom/HSVRangeShader", "_HSVAAdjust": [1, 2]})");
+    WriteFile(root / "Resources/Mat/Odd.json", R"({"shader": "Weird/Thing"})");
+    WriteFile(root / "Resources/Mat/Broken.json", R"({"shader": )");
+    auto grey = Resources::LoadMaterial("Mat/UIGray");
+    ASSERT_TRUE(grey);
+    EXPECT_EQ(grey->kind, Material::Kind::Grey);
+    EXPECT_EQ(Resources::LoadMaterial("Mat/UIGray"), grey);
+    auto filter = Resources::LoadMaterial("Mat/Filter");
+    ASSERT_TRUE(filter);
+    EXPECT_EQ(filter->kind, Material::Kind::HsvAdjust);
+    EXPECT_EQ(filter->GetVector(Material::kHsvProperty), (Vector4{0.1f, 0, 0, -1}));
+
+    LogCapture log;
+    EXPECT_FALSE(Resources::LoadMaterial("Mat/Bad"));
+    EXPECT_THAT(log.all, HasSubstr("Mat/Bad: _HSVAAdjust must be four numbers"));
+    EXPECT_FALSE(Resources::LoadMaterial("Mat/Odd"));
+    EXPECT_THAT(log.all, HasSubstr("unknown shader \"Weird/Thing\""));
+    EXPECT_FALSE(Resources::LoadMaterial("Mat/Broken"));
+    EXPECT_THAT(log.all, HasSubstr("Mat/Broken: not a JSON object"));
+    EXPECT_FALSE(Resources::LoadMaterial("Mat/Missing"));
+    EXPECT_THAT(log.all, HasSubstr("Mat/Missing: not found"));
+}
+
+TEST_F(ResourcesTest, LoadTextureReadsPngFilesAndReportsBadOnes) {
+    const auto png = SolidPng(3, 2, 1, 2, 3);
+    WriteFile(root / "pic.png", std::string(png.begin(), png.end()));
+    WriteFile(root / "bad.png", "garbage");
+    auto tex = Resources::LoadTexture((root / "pic.png").string());
+    ASSERT_TRUE(tex);
+    EXPECT_EQ(tex->Width(), 3);
+    LogCapture log;
+    EXPECT_FALSE(Resources::LoadTexture((root / "bad.png").string()));
+    EXPECT_THAT(log.all, HasSubstr("bad.png: not a PNG"));
+    EXPECT_FALSE(Resources::LoadTexture((root / "none.png").string()));
+    EXPECT_THAT(log.all, HasSubstr("none.png: file not found"));
+}
