@@ -3,13 +3,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Texture2D.h"
 #include "platform/input/EventSystem.h"
+#include "platform/input/SdlInput.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/PngCodec.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 #include "platform/time/RoutineScheduler.h"
 #include "platform/time/Tween.h"
-#include "platform/ui/InputField.h"
 #include "platform/ui/Layout.h"
 
 #include <SDL.h>
@@ -66,37 +66,6 @@ void FitWindow(int& w, int& h) {
     h = static_cast<int>(AppHost::kReferenceHeight * scale);
 }
 
-Key KeyFromSdl(SDL_Keycode k) {
-    switch (k) {
-    case SDLK_ESCAPE:
-        return Key::Escape;
-    case SDLK_AC_BACK:
-        return Key::Back;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return Key::Return;
-    case SDLK_BACKSPACE:
-        return Key::Backspace;
-    case SDLK_DELETE:
-        return Key::Delete;
-    case SDLK_LEFT:
-        return Key::Left;
-    case SDLK_RIGHT:
-        return Key::Right;
-    case SDLK_UP:
-        return Key::Up;
-    case SDLK_DOWN:
-        return Key::Down;
-    case SDLK_HOME:
-        return Key::Home;
-    case SDLK_END:
-        return Key::End;
-    case SDLK_TAB:
-        return Key::Tab;
-    default:
-        return Key::Unknown;
-    }
-}
 } // namespace
 
 // Installs the host's clock, scheduler and tween manager as the current ones for its lifetime.
@@ -132,29 +101,14 @@ AppHost::AppHost(AppHostConfig config) : config_(std::move(config)) {
     config_.width = w;
     config_.height = h;
 
-    if (videoInit_ && renderer_) {
-        // The IME follows the focused input field; its rectangle is given in window coordinates.
-        SDL_StopTextInput();
-        SDL_Window* window = renderer_->Window();
-        InputField::SetTextInputHook([this, window](bool active, Rect r) {
-            if (!active) {
-                SDL_StopTextInput();
-                return;
-            }
-            int ww = 0, wh = 0;
-            SDL_GetWindowSize(window, &ww, &wh);
-            Vector2 screen = ScreenSize();
-            float sx = screen.x > 0 ? ww / screen.x : 1, sy = screen.y > 0 ? wh / screen.y : 1;
-            SDL_Rect rect{static_cast<int>(r.x * sx), static_cast<int>((screen.y - r.yMax()) * sy),
-                          static_cast<int>(r.width * sx), static_cast<int>(r.height * sy)};
-            SDL_SetTextInputRect(&rect);
-            SDL_StartTextInput();
-        });
-        hookInstalled_ = true;
-    }
     scene_ = std::make_unique<Scene>();
     Scene::SetActive(scene_.get());
     events_ = std::make_unique<EventSystem>(scene_.get());
+    if (videoInit_ && renderer_ && renderer_->Window()) {
+        input_ = std::make_unique<SdlInput>(*events_);
+        input_->InstallTextInputHook();
+        SDL_StopTextInput(); // until an input field is focused
+    }
 }
 
 AppHost::~AppHost() {
@@ -162,6 +116,7 @@ AppHost::~AppHost() {
     // Routines and tweens go first: their frames and closures refer to objects of the scene.
     routines_->Clear();
     tweens_->KillAll(false);
+    input_.reset();
     events_.reset();
     if (Scene::Active() == scene_.get()) Scene::SetActive(nullptr);
     scene_.reset();
@@ -169,7 +124,6 @@ AppHost::~AppHost() {
     routines_->Clear();
     renderer_.reset();
     scopes_.reset();
-    if (hookInstalled_) InputField::SetTextInputHook(nullptr);
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (g_current == this) g_current = nullptr;
 }
@@ -235,68 +189,23 @@ void AppHost::PumpEvents() {
 }
 
 void AppHost::HandleEvent(const SDL_Event& e) {
-    Vector2 screen = ScreenSize();
-    // Window coordinates (top-left origin) to screen points (bottom-left origin, drawing pixels).
-    auto toScreen = [&](float wx, float wy) {
-        int ww = 0, wh = 0;
-        if (renderer_ && renderer_->Window()) SDL_GetWindowSize(renderer_->Window(), &ww, &wh);
-        float sx = ww > 0 ? screen.x / ww : 1, sy = wh > 0 ? screen.y / wh : 1;
-        return Vector2{wx * sx, screen.y - wy * sy};
-    };
     switch (e.type) {
     case SDL_QUIT:
         RequestQuit(0);
-        break;
+        return;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) RequestQuit(0);
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-            events_->PointerDown(-1,
-                                 toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-            events_->PointerUp(-1, toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-        break;
-    case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID)
-            events_->PointerMove(-1,
-                                 toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
-        break;
-    case SDL_MOUSEWHEEL: {
-        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-        int mx = 0, my = 0;
-        SDL_GetMouseState(&mx, &my);
-        float dir = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-        events_->Scroll(toScreen(static_cast<float>(mx), static_cast<float>(my)),
-                        {e.wheel.preciseX * dir, e.wheel.preciseY * dir});
-        break;
-    }
-    case SDL_FINGERDOWN:
-    case SDL_FINGERUP:
-    case SDL_FINGERMOTION: {
-        // Touch positions are normalised 0..1 over the window.
-        Vector2 p{e.tfinger.x * screen.x, screen.y - e.tfinger.y * screen.y};
-        int id = static_cast<int>(e.tfinger.fingerId & 0x3fffffff);
-        if (e.type == SDL_FINGERDOWN) events_->PointerDown(id, p);
-        if (e.type == SDL_FINGERUP) events_->PointerUp(id, p);
-        if (e.type == SDL_FINGERMOTION) events_->PointerMove(id, p);
-        break;
-    }
-    case SDL_TEXTINPUT:
-        events_->TextInput(e.text.text);
-        break;
-    case SDL_KEYDOWN: {
-        Key k = KeyFromSdl(e.key.keysym.sym);
-        if (k != Key::Unknown) events_->KeyDown(k);
-        break;
-    }
+        return;
     default:
         break;
     }
+    if (!input_) return;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(renderer_->Window(), &ww, &wh);
+    input_->SetScreenSize({static_cast<float>(ww), static_cast<float>(wh)}, ScreenSize());
+    input_->Handle(e);
 }
 
 void AppHost::StepFrame(double manualDelta) {

@@ -22,6 +22,7 @@ class EventSystem;
 class Renderer;
 class RoutineScheduler;
 class Scene;
+class SdlInput;
 class TweenManager;
 union SDL_Event;
 
@@ -108,10 +109,10 @@ private:
     std::unique_ptr<Scopes> scopes_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<SdlInput> input_;
     std::unique_ptr<Scene> scene_;
     std::function<void(const SDL_Event&)> eventHook_;
     bool videoInit_ = false;
-    bool hookInstalled_ = false;
     bool focused_ = true;
     bool quitRequested_ = false;
     bool shutDown_ = false;

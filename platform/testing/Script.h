@@ -12,7 +12,8 @@
 //   shot FILE.png              save a screenshot
 //   expect PATH active|inactive|text=TEXT
 //   quit                       stop here
-// The whole script is parsed before anything runs, so a typo is reported without side effects.
+// TEXT and PATH are taken without the blanks around them; a '#' after a blank starts a comment even
+// there. The whole script is parsed before anything runs, so a typo is reported without side effects.
 #include <filesystem>
 #include <iosfwd>
 #include <optional>

@@ -1,0 +1,123 @@
+#include "platform/apphost/AppHost.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Clock.h"
+#include "platform/time/MonoBehaviour.h"
+#include "platform/time/Tween.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+namespace {
+using Trace = std::vector<std::string>;
+
+struct Recorder : MonoBehaviour {
+    ZD_COMPONENT_CLONE(Recorder)
+    Trace* trace = nullptr;
+    int updates = 0;
+    int raiseOnUpdate = -1;
+    void Update() override {
+        ++updates;
+        trace->push_back("update");
+        if (updates == raiseOnUpdate) std::raise(SIGINT);
+    }
+    void LateUpdate() override { trace->push_back("late"); }
+    void OnApplicationFocus(bool f) override { trace->push_back(f ? "focus" : "unfocus"); }
+    void OnApplicationQuit() override { trace->push_back("quit"); }
+    void OnDestroy() override { trace->push_back("destroyed"); }
+};
+
+Routine FrameSteps(Trace& t) {
+    co_await NextFrame{};
+    t.push_back("routine");
+    co_await EndOfFrame{};
+    t.push_back("end of frame");
+}
+
+AppHostConfig Headless() {
+    AppHostConfig c;
+    c.headless = true;
+    c.width = 108;
+    c.height = 192;
+    c.manualClock = true;
+    c.handleSignals = false;
+    return c;
+}
+} // namespace
+
+TEST(AppHost, OneFrameRunsItsStepsInOrder) {
+    Trace t;
+    AppHost host(Headless());
+    GameObject* go = host.scene().CreateRoot("r");
+    auto* rec = go->AddComponent<Recorder>();
+    rec->trace = &t;
+    GameObject* victim = host.scene().CreateRoot("victim");
+    victim->AddComponent<Recorder>()->trace = &t;
+    host.StepFrame(0.1); // Start and a first Update
+    rec->StartCoroutine(FrameSteps(t));
+    float v = 0;
+    DOTween::To([&] { return v; },
+                [&](float x) {
+                    v = x;
+                    t.push_back("tween");
+                },
+                1, 1);
+    host.StepFrame(0.1); // the tween starts with the frame after the one it was made in
+    t.clear();
+    Destroy(victim);
+    host.StepFrame(0.1);
+    EXPECT_EQ(t, (Trace{"update", "routine", "tween", "late", "end of frame", "destroyed"}));
+    EXPECT_EQ(host.clock().frameCount(), 3);
+    EXPECT_FLOAT_EQ(host.clock().time(), 0.3f);
+    EXPECT_FLOAT_EQ(v, 0.1f * (2 - 0.1f)); // OutQuad at 0.1 s of 1 s
+}
+
+TEST(AppHost, QuitBroadcastsFocusLostThenQuitOnce) {
+    Trace t;
+    {
+        AppHost host(Headless());
+        auto* rec = host.scene().CreateRoot("r")->AddComponent<Recorder>();
+        rec->trace = &t;
+        host.SetFocus(false);
+        host.SetFocus(false);
+        host.SetFocus(true);
+        host.Shutdown();
+        host.Shutdown();
+        host.SetFocus(true); // after quitting nothing more is broadcast
+        std::erase(t, "update");
+        std::erase(t, "late");
+        EXPECT_EQ(t, (Trace{"unfocus", "focus", "unfocus", "quit"}));
+    }
+    EXPECT_EQ(t.back(), "destroyed");
+}
+
+TEST(AppHost, SignalEndsTheRunLoop) {
+    AppHostConfig c = Headless();
+    c.handleSignals = true;
+    c.targetFrameRate = 1000;
+    Trace t;
+    AppHost host(c);
+    auto* rec = host.scene().CreateRoot("r")->AddComponent<Recorder>();
+    rec->trace = &t;
+    rec->raiseOnUpdate = 3;
+    EXPECT_EQ(host.Run(), 0);
+    EXPECT_EQ(rec->updates, 3);
+    ASSERT_GE(t.size(), 2u);
+    EXPECT_EQ(t[t.size() - 2], "unfocus");
+    EXPECT_EQ(t.back(), "quit");
+    // The handler is gone again: SIGINT is back to what it was before Run.
+    struct sigaction sa {};
+    sigaction(SIGINT, nullptr, &sa);
+    EXPECT_EQ(sa.sa_handler, SIG_DFL);
+}
+
+TEST(AppHost, RequestQuitCarriesTheExitCode) {
+    AppHost host(Headless());
+    host.RequestQuit(3);
+    host.RequestQuit(5); // the first request wins
+    EXPECT_EQ(host.Run(), 3);
+    EXPECT_TRUE(host.Ok());
+    EXPECT_EQ(host.ScreenSize(), (Vector2{108, 192}));
+}

@@ -1,0 +1,193 @@
+#include "platform/scene/Scene.h"
+#include "platform/testing/Script.h"
+#include "platform/testing/TestHost.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+TEST(ScriptParse, CommandsAndTheirArguments) {
+    ScriptError err;
+    auto cmds = ParseScript("# a demo\n"
+                            "wait 0.5   # half a second\n"
+                            "frames 3\n"
+                            "tap Canvas/Main Menu/ok#1\n"
+                            "tapxy 540 960\n"
+                            "drag Canvas/list 0 -300\n"
+                            "drag Canvas/list 10 20 0.5\n"
+                            "type 你好 world\n"
+                            "key Escape\n"
+                            "shot out/a.png\n"
+                            "expect Canvas/title text=Hello there\n"
+                            "expect Canvas/Main Menu inactive\n"
+                            "\n"
+                            "quit\n",
+                            err);
+    ASSERT_TRUE(cmds) << err.line << ": " << err.message;
+    ASSERT_EQ(cmds->size(), 12u);
+    using K = ScriptCommand::Kind;
+    const auto& c = *cmds;
+    EXPECT_EQ(c[0].kind, K::Wait);
+    EXPECT_DOUBLE_EQ(c[0].a, 0.5);
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_EQ(c[1].a, 3);
+    EXPECT_EQ(c[2].path, "Canvas/Main Menu/ok#1"); // '#' inside a word is not a comment
+    EXPECT_EQ(c[3].kind, K::TapXY);
+    EXPECT_EQ(c[3].b, 960);
+    EXPECT_EQ(c[4].path, "Canvas/list");
+    EXPECT_EQ(c[4].b, -300);
+    EXPECT_DOUBLE_EQ(c[4].seconds, 0.2);
+    EXPECT_DOUBLE_EQ(c[5].seconds, 0.5);
+    EXPECT_EQ(c[6].text, "你好 world");
+    EXPECT_EQ(c[7].text, "Escape");
+    EXPECT_EQ(c[8].path, "out/a.png");
+    EXPECT_EQ(c[9].check, ScriptCommand::Check::Text);
+    EXPECT_EQ(c[9].path, "Canvas/title");
+    EXPECT_EQ(c[9].text, "Hello there");
+    EXPECT_EQ(c[10].check, ScriptCommand::Check::Inactive);
+    EXPECT_EQ(c[10].path, "Canvas/Main Menu");
+    EXPECT_EQ(c[11].kind, K::Quit);
+}
+
+TEST(ScriptParse, BadLinesNameTheLine) {
+    struct Case {
+        const char* script;
+        int line;
+        const char* words; // part of the message
+    } cases[] = {
+        {"wait\n", 1, "wait"},
+        {"wait -1\n", 1, "wait"},
+        {"wait abc\n", 1, "wait"},
+        {"frames 1.5\n", 1, "frames"},
+        {"\n\ntap\n", 3, "tap"},
+        {"tapxy 1\n", 1, "tapxy"},
+        {"drag a 1\n", 1, "drag"},
+        {"key Space\n", 1, "key"},
+        {"shot picture.jpg\n", 1, ".png"},
+        {"expect a maybe\n", 1, "expect"},
+        {"expect text=x\n", 1, "expect"},
+        {"quit now\n", 1, "quit"},
+        {"wait 1\njump a\n", 2, "unknown command"},
+    };
+    for (const auto& c : cases) {
+        ScriptError err;
+        EXPECT_FALSE(ParseScript(c.script, err)) << c.script;
+        EXPECT_EQ(err.line, c.line) << c.script;
+        EXPECT_NE(err.message.find(c.words), std::string::npos) << c.script << " -> " << err.message;
+    }
+}
+
+namespace {
+// A canvas with a button that hides a panel, and an input field.
+struct Fixture {
+    TestHost t{540, 960, 0.1};
+    int clicks = 0;
+    Fixture() {
+        GameObject* root = t.scene().CreateRoot("Canvas");
+        root->AddComponent<Canvas>();
+        root->AddComponent<CanvasScaler>();
+        GameObject* panel = root->CreateChild("panel");
+        panel->transform().sizeDelta = {600, 400};
+        panel->transform().anchoredPosition = {0, 400};
+        panel->AddComponent<Image>();
+        GameObject* btn = root->CreateChild("hide");
+        btn->transform().sizeDelta = {300, 150};
+        btn->AddComponent<Image>();
+        auto* b = btn->AddComponent<Button>();
+        b->onClick.AddListener([this, panel] {
+            ++clicks;
+            panel->SetActive(false);
+        });
+        GameObject* label = btn->CreateChild("label");
+        label->AddComponent<Text>()->text = "Hide";
+        GameObject* field = root->CreateChild("name");
+        field->transform().sizeDelta = {600, 120};
+        field->transform().anchoredPosition = {0, -400};
+        field->AddComponent<Image>();
+        GameObject* textGo = field->CreateChild("Text");
+        auto* text = textGo->AddComponent<Text>();
+        auto* input = field->AddComponent<InputField>();
+        input->textComponent = text;
+        t.Frame();
+    }
+    int Run(const std::string& script, std::string& out) {
+        ScriptError err;
+        auto cmds = ParseScript(script, err);
+        EXPECT_TRUE(cmds) << err.message;
+        if (!cmds) return -1;
+        std::ostringstream s;
+        ScriptRunner r(t, s, "demo.script");
+        int code = r.Run(*cmds);
+        out = s.str();
+        return code;
+    }
+};
+} // namespace
+
+TEST(ScriptRun, TapsTypesAndChecksLikeAUser) {
+    Fixture f;
+    std::string out;
+    auto shot = std::filesystem::temp_directory_path() / "zd_script_test" / "s.png";
+    std::filesystem::remove(shot);
+    EXPECT_EQ(f.Run("expect Canvas/panel active\n"
+                    "expect Canvas/hide text=Hide\n"
+                    "tap Canvas/hide\n"
+                    "expect Canvas/panel inactive\n"
+                    "tap Canvas/name\n"
+                    "type Ada李\n"
+                    "key Backspace\n"
+                    "expect Canvas/name text=Ada\n"
+                    "wait 1\n"
+                    "shot " +
+                        shot.string() +
+                        "\n"
+                        "quit\n"
+                        "expect Canvas/nothing active\n",
+                    out),
+              0)
+        << out;
+    EXPECT_EQ(f.clicks, 1);
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    std::filesystem::remove_all(shot.parent_path());
+}
+
+TEST(ScriptRun, FailuresPrintTheLineAndStop) {
+    struct Case {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"frames 1\nexpect Canvas/panel inactive\ntap Canvas/hide\n",
+         "demo.script:2: expect Canvas/panel: the object is active"},
+        {"tap Canvas/missing\n", "demo.script:1: tap Canvas/missing: no object at this path"},
+        {"expect Canvas/missing active\n", "demo.script:1: expect Canvas/missing: no object at this path"},
+        {"expect Canvas/hide text=Show\n",
+         "demo.script:1: expect Canvas/hide: text is \"Hide\", not \"Show\""},
+        {"drag Canvas/nope 1 2\n", "demo.script:1: drag Canvas/nope: no object at this path"},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        std::string out;
+        EXPECT_EQ(f.Run(c.script, out), 1) << c.script;
+        EXPECT_EQ(out, std::string(c.message) + "\n");
+        EXPECT_EQ(f.clicks, 0) << "the run stops at the failure";
+    }
+}
+
+TEST(ScriptRun, UnreadableOrBadFileIsAnError) {
+    Fixture f;
+    std::ostringstream out;
+    EXPECT_EQ(RunScriptFile(f.t, "/nonexistent/x.script", out), 2);
+    auto file = std::filesystem::temp_directory_path() / "zd_bad.script";
+    std::ofstream(file) << "wait 1\nfly away\n";
+    EXPECT_EQ(RunScriptFile(f.t, file, out), 2);
+    EXPECT_NE(out.str().find(":2: unknown command \"fly\""), std::string::npos) << out.str();
+    std::filesystem::remove(file);
+}
