@@ -196,32 +196,40 @@ for n, shape in enumerate(['round', 'sparkle', 'sleepy', 'cat', 'droopy', 'star'
 # 4 Bangs: hair, shine and (some) a clip. The fringe edge is a row of soft points over the forehead.
 
 
-def fringe(tips, side_y, side_in=300, top=150, width=286, notch=330):
-    """Hair cap over the head top with side locks down to side_y and a fringe along `tips`."""
+def fringe(tips, side_y, side_in=300, top=150, width=286, notch=300):
+    """Hair cap over the head top with side locks down to side_y and a fringe of pointed clumps.
+
+    `tips` are the clump points from right to left; between two tips the edge rises to a notch."""
     l, r = 540 - width, 540 + width
     d = f'M {l} {side_y} C {l - 20} {top + 120} {420} {top} 540 {top} C {660} {top} {r + 20} {top + 120} {r} {side_y} '
-    d += f'Q {r - 20} {side_y + 10} {r - 40} {side_y - 30} '
-    d += f'Q {1080 - side_in} {notch + 80} {1080 - side_in - 10} {notch - 20} '
-    pts = tips
-    for (x, y) in pts:
-        d += f'Q {x + 30} {notch - 40} {x} {y} '
-    d += f'Q {side_in - 10} {notch - 60} {side_in + 10} {notch - 20} '
-    d += f'Q {side_in} {notch + 80} {l + 40} {side_y - 30} Q {l + 20} {side_y + 10} {l} {side_y} Z'
+    d += f'Q {r - 20} {side_y + 10} {r - 44} {side_y - 30} '
+    # Inner edge of the right lock, up to the temple, then the clumps from right to left, each a soft
+    # point between two notches.
+    ny = min(y for _, y in tips) - 46
+    xa = 1080 - side_in - 6
+    d += f'C {xa + 10} {notch + 160} {xa + 12} {notch + 60} {xa} {ny} '
+    xs = [xa] + [(tips[k][0] + tips[k + 1][0]) / 2 for k in range(len(tips) - 1)] + [side_in + 6]
+    for k, (xt, yt) in enumerate(tips):
+        a_, b_ = xs[k], xs[k + 1]
+        d += f'C {a_} {ny + (yt - ny) * 0.7} {xt + (a_ - xt) * 0.22} {yt - 10} {xt} {yt} '
+        d += f'C {xt - (xt - b_) * 0.22} {yt - 10} {b_} {ny + (yt - ny) * 0.7} {b_} {ny} '
+    prev = (side_in + 6, ny)
+    d += f'C {side_in - 6} {notch + 60} {side_in - 4} {notch + 160} {l + 44} {side_y - 30} Q {l + 20} {side_y + 10} {l} {side_y} Z'
     return d
 
 
 SHINE = 'M 370 250 Q 540 190 710 250 L 700 274 Q 680 262 664 282 Q 640 258 610 278 Q 580 256 546 276 Q 510 256 478 278 Q 448 258 420 280 Q 400 262 380 276 Z'
 BANGS = [
-    ('straight', fringe([(700, 360), (640, 352), (580, 360), (520, 352), (460, 360), (400, 352), (350, 360)], 600), True),
-    ('swept', fringe([(720, 330), (660, 350), (600, 372), (540, 380), (470, 376), (410, 362), (350, 346)], 560), False),
+    ('straight', fringe([(700, 372), (620, 384), (540, 376), (460, 384), (380, 372)], 600), True),
+    ('swept', fringe([(730, 336), (660, 356), (580, 380), (490, 392), (400, 384), (340, 360)], 560), False),
     ('parted', 'M 256 640 C 236 270 420 150 540 150 C 660 150 844 270 824 640 Q 800 660 780 620 C 780 460 720 330 560 250 '
                'Q 540 240 520 250 C 360 330 300 460 300 620 Q 280 660 256 640 Z', False),
-    ('messy', fringe([(730, 320), (690, 372), (630, 340), (580, 384), (520, 346), (470, 390), (410, 344), (360, 372)], 580), True),
-    ('short', fringe([(690, 318), (620, 326), (550, 316), (480, 326), (410, 318), (350, 330)], 470, side_in=296, notch=300), False),
+    ('messy', fringe([(730, 340), (670, 392), (610, 350), (540, 396), (470, 350), (410, 392), (350, 346)], 580), True),
+    ('short', fringe([(700, 318), (620, 330), (540, 322), (460, 330), (380, 318)], 470, side_in=296, notch=272), False),
     ('curly', None, False),
-    ('hime', fringe([(700, 350), (640, 350), (580, 350), (520, 350), (460, 350), (400, 350), (350, 350)], 690), True),
-    ('ahoge', fringe([(700, 350), (650, 364), (596, 344), (540, 368), (484, 344), (430, 364), (372, 346)], 560), False),
-    ('spiky', fringe([(740, 300), (700, 380), (650, 330), (600, 392), (540, 340), (480, 392), (430, 330), (380, 380), (340, 300)], 520), False),
+    ('hime', fringe([(710, 364), (636, 366), (562, 364), (488, 366), (414, 364), (350, 360)], 690, notch=330), True),
+    ('ahoge', fringe([(710, 360), (630, 384), (540, 366), (450, 384), (370, 360)], 560), False),
+    ('spiky', fringe([(750, 330), (690, 400), (620, 340), (540, 410), (460, 340), (390, 400), (330, 330)], 520, notch=280), False),
 ]
 
 
@@ -251,8 +259,8 @@ for n, (name, d, clip) in enumerate(BANGS, 1):
 
 # 5 Back hair (behind the body): hair, and ties or ribbons where the style has them.
 BACK = {
-    'bob': ('M 252 430 C 240 200 400 150 540 150 C 680 150 840 200 828 430 C 830 560 820 640 760 680 L 320 680 C 260 640 250 560 252 430 Z', ''),
-    'long': ('M 250 430 C 240 200 400 150 540 150 C 680 150 840 200 830 430 L 850 880 Q 760 920 700 880 L 380 880 Q 320 920 230 880 Z', ''),
+    'bob': ('M 252 430 C 240 200 400 150 540 150 C 680 150 840 200 828 430 C 830 540 840 620 800 676 Q 740 700 700 660 L 380 660 Q 340 700 280 676 C 240 620 250 540 252 430 Z', ''),
+    'long': ('M 250 430 C 240 200 400 150 540 150 C 680 150 840 200 830 430 C 826 600 870 760 850 900 Q 800 880 780 910 Q 740 870 700 880 L 380 880 Q 340 870 300 910 Q 280 880 230 900 C 210 760 254 600 250 430 Z', ''),
     'twintails': ('M 262 430 C 250 220 400 160 540 160 C 680 160 830 220 818 430 L 780 600 L 300 600 Z'
                   'M 258 300 C 150 320 120 520 150 700 C 170 820 130 900 180 960 C 240 900 260 800 250 700 C 240 560 270 420 300 340 Z'
                   'M 822 300 C 930 320 960 520 930 700 C 910 820 950 900 900 960 C 840 900 820 800 830 700 C 840 560 810 420 780 340 Z',
@@ -271,7 +279,7 @@ BACK = {
               path('M 730 930 L 770 950 L 750 990 L 720 960 Z', fill='url(#sh)', sw=6)),
     'wavy': ('M 252 430 C 240 200 400 150 540 150 C 680 150 840 200 828 430 C 850 520 810 580 840 660 C 860 720 820 760 790 760 '
              'L 290 760 C 260 760 220 720 240 660 C 270 580 230 520 252 430 Z', ''),
-    'hime': ('M 250 430 C 240 200 400 150 540 150 C 680 150 840 200 830 430 L 840 960 L 240 960 Z', ''),
+    'hime': ('M 250 430 C 240 200 400 150 540 150 C 680 150 840 200 830 430 C 830 640 846 820 850 950 Q 790 930 760 960 Q 720 930 690 950 L 390 950 Q 360 930 320 960 Q 290 930 230 950 C 234 820 250 640 250 430 Z', ''),
 }
 for n, (name, (d, ties)) in enumerate(BACK.items(), 1):
     i = pid(5, n)

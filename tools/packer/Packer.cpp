@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cairo.h>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <mutex>
 #include <random>
@@ -343,31 +344,40 @@ void Packer::WriteSheets() {
     for (int cat = 1; cat <= 16; ++cat)
         roleColors[cat] = RoleColors(cat);
 
-    // Every part on the first character, the part in its icon colours.
-    std::vector<const CataloguePart*> shown;
-    for (const auto& p : m_catalogue.parts)
-        if (p.isPictureName != Catalogue::DeleteModel) shown.push_back(&p);
-    const int columns = 10;
-    const int rows = int((shown.size() + columns - 1) / columns);
-    Surface sheet = Raster::Create(columns * cell, rows * (cell + 30));
-    Fill(sheet.get(), 1, 1, 1);
-    for (size_t i = 0; i < shown.size(); ++i) {
-        auto outfit = initial;
-        auto colors = roleColors;
-        outfit[shown[i]->typeID] = shown[i]->id;
-        std::vector<Rgba> own;
-        for (size_t k = 0; k < 4; ++k)
-            own.push_back(IconColor(shown[i]->typeID, k));
-        colors[shown[i]->typeID] = own;
-        Surface c = Compose(outfit, colors, small, cell);
-        int x = int(i % columns) * cell, y = int(i / columns) * (cell + 30);
-        Raster::TintOver(sheet.get(), c.get(), {}, x, y);
-        std::string label = std::to_string(shown[i]->id);
-        if (shown[i]->unlockType != 0) label += " locked";
-        if (!shown[i]->isActive) label += " reward";
-        DrawLabel(sheet.get(), label, x + 8, y + cell + 22, 20);
-    }
-    Raster::WritePng(sheet.get(), (m_options.sheetDir / "parts.png").string());
+    // Every part on the first character, the part in its icon colours: one row per category, on one
+    // sheet and on pages of four categories.
+    const int columns = 11;
+    auto drawRows = [&](int firstCat, int lastCat, const fs::path& file) {
+        Surface sheet = Raster::Create(columns * cell, (lastCat - firstCat + 1) * (cell + 30));
+        Fill(sheet.get(), 1, 1, 1);
+        for (int cat = firstCat; cat <= lastCat; ++cat) {
+            int column = 0;
+            for (const auto& p : m_catalogue.parts) {
+                if (p.typeID != cat || p.isPictureName == Catalogue::DeleteModel || column >= columns)
+                    continue;
+                auto outfit = initial;
+                auto colors = roleColors;
+                outfit[cat] = p.id;
+                std::vector<Rgba> own;
+                for (size_t k = 0; k < 4; ++k)
+                    own.push_back(IconColor(cat, k));
+                colors[cat] = own;
+                Surface c = Compose(outfit, colors, small, cell);
+                int x = column++ * cell, y = (cat - firstCat) * (cell + 30);
+                Raster::TintOver(sheet.get(), c.get(), {}, x, y);
+                std::string label = std::to_string(p.id);
+                if (p.unlockType != 0)
+                    label += " locked";
+                if (!p.isActive)
+                    label += " reward";
+                DrawLabel(sheet.get(), label, x + 8, y + cell + 22, 20);
+            }
+        }
+        Raster::WritePng(sheet.get(), file.string());
+    };
+    drawRows(1, 16, m_options.sheetDir / "parts.png");
+    for (int first = 1; first <= 16; first += 4)
+        drawRows(first, first + 3, m_options.sheetDir / ("parts_" + std::to_string(first) + ".png"));
 
     // The first character and random outfits drawn the way the random button draws them.
     std::mt19937 rng(7);
@@ -420,4 +430,53 @@ void Packer::WriteSheets() {
         Raster::TintOver(outfits.get(), scaled.get(), {}, (n % 3) * big, (n / 3) * big);
     }
     Raster::WritePng(outfits.get(), (m_options.sheetDir / "outfits.png").string());
+
+    // Close-ups for checking how parts line up: ZD_PREVIEW lists up to four outfits separated by ";", each
+    // a list of part ids separated by "," put on the first character in their icon colours.
+    std::vector<std::string> looks{""};
+    if (const char* preview = std::getenv("ZD_PREVIEW")) {
+        looks.clear();
+        std::string list = preview;
+        for (size_t pos = 0; pos <= list.size();) {
+            size_t end = list.find(';', pos);
+            looks.push_back(list.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+            if (end == std::string::npos)
+                break;
+            pos = end + 1;
+        }
+    }
+    const int tile = looks.size() == 1 ? 1080 : 540;
+    Surface character = Raster::Create(looks.size() == 1 ? 1080 : 1080, looks.size() <= 2 && looks.size() > 1 ? 540 : 1080);
+    for (size_t n = 0; n < looks.size() && n < 4; ++n) {
+        auto outfit = initial;
+        auto colors = roleColors;
+        const std::string& list = looks[n];
+        for (size_t pos = 0; pos < list.size();) {
+            size_t end = list.find(',', pos);
+            int id = std::atoi(list.substr(pos, end == std::string::npos ? std::string::npos : end - pos).c_str());
+            if (const CataloguePart* p = m_catalogue.Part(id)) {
+                outfit[p->typeID] = p->isPictureName == Catalogue::DeleteModel ? -1 : id;
+                colors[p->typeID].clear();
+                for (size_t k = 0; k < 4; ++k)
+                    colors[p->typeID].push_back(IconColor(p->typeID, k));
+            }
+            if (end == std::string::npos)
+                break;
+            pos = end + 1;
+        }
+        std::map<std::string, Surface> full;
+        for (const auto& [cat, id] : outfit) {
+            const CataloguePart* p = id == -1 ? nullptr : m_catalogue.Part(id);
+            if (!p)
+                continue;
+            for (const auto& name : m_catalogue.ItemSprites(*p)) {
+                SvgArt art(m_items.at(name).file);
+                full[name] = Raster::Create(tile, tile);
+                art.Render(name, full[name].get(), tile / 1080.0);
+            }
+        }
+        Surface one = Compose(outfit, colors, full, tile);
+        Raster::TintOver(character.get(), one.get(), {}, int(n % 2) * tile, int(n / 2) * tile);
+    }
+    Raster::WritePng(character.get(), (m_options.sheetDir / "character.png").string());
 }
