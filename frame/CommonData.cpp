@@ -1,10 +1,10 @@
 #include "frame/CommonData.h"
 
+#include "frame/AndroidBridge.h"
 #include "frame/AssetsPath.h"
 #include "frame/LocalDataManager.h"
 #include "frame/TableManager.h"
 #include "platform/core/Log.h"
-#include "platform/device/Device.h"
 
 namespace {
 constexpr int EnglishRow = 11;
@@ -63,7 +63,7 @@ bool CommonData::LangImageFlag() {
 
 int CommonData::DeviceLanguage() {
     if (deviceLanguageOverride) return deviceLanguageOverride();
-    return static_cast<int>(Device::Current().Language());
+    return AndroidBridge::Current().Language();
 }
 
 void LanguageManager::Init() {

@@ -1,9 +1,9 @@
 #include "frame/Tools.h"
 
+#include "frame/AndroidBridge.h"
 #include "frame/CommonData.h"
 #include "frame/Utility.h"
 #include "platform/core/Log.h"
-#include "platform/device/Device.h"
 #include "platform/time/Tween.h"
 
 #include <memory>
@@ -58,7 +58,7 @@ bool Tools::OpenURL(const std::string& url) {
         Log::Error("OpenURL refused an address that is not http, https or market: " + url);
         return false;
     }
-    return Device::Current().OpenURL(address);
+    return AndroidBridge::Current().OpenAddress(address);
 }
 
 bool Tools::OpenAppStore(const std::string&) {
@@ -66,12 +66,12 @@ bool Tools::OpenAppStore(const std::string&) {
 }
 
 bool Tools::RequestAndroidPermission(const std::string& permission, int minAndroidLevel) {
-    auto& device = Device::Current();
-    if (device.HasPermission(permission) || GetAndroidSDKVersion() > minAndroidLevel) return true;
-    device.RequestPermission(permission);
+    auto& bridge = AndroidBridge::Current();
+    if (bridge.HasPermission(permission) || GetAndroidSDKVersion() > minAndroidLevel) return true;
+    bridge.RequestPermission(permission);
     return false;
 }
 
 int Tools::GetAndroidSDKVersion() {
-    return Device::Current().GetAndroidVersion();
+    return AndroidBridge::Current().GetAndroidVersion();
 }

@@ -1,0 +1,78 @@
+#pragma once
+// Test helpers of the frame tests: a temporary folder that becomes the resources root and the data
+// and config folders, log capture, and a reset of the frame's singletons and tables between tests.
+#include "frame/CommonData.h"
+#include "frame/EventCenter.h"
+#include "frame/GardenTools.h"
+#include "frame/LoaderManager.h"
+#include "frame/LocalDataManager.h"
+#include "frame/PanelController.h"
+#include "frame/PrefsData.h"
+#include "frame/TrackingSDK.h"
+#include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/storage/AppFolders.h"
+#include "platform/storage/Prefs.h"
+#include "platform/storage/SaveStore.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct FrameSandbox {
+    std::filesystem::path root;
+    std::unique_ptr<SaveStore> store;
+    std::unique_ptr<Prefs> prefs;
+    std::vector<std::string> logs;
+
+    FrameSandbox() {
+        std::string templ = (std::filesystem::temp_directory_path() / "zd-frame-XXXXXX").string();
+        root = mkdtemp(templ.data());
+        Resources::SetRoot(root.string());
+        Resources::ClearCaches();
+        AppFolders::SetDataFolder(root / "data");
+        AppFolders::SetConfigFolder(root / "config");
+        ResetSingletons();
+        store = std::make_unique<SaveStore>(root / "data");
+        prefs = std::make_unique<Prefs>(root / "config" / "prefs.json");
+        LocalDataManager::Instance().SetStore(store.get());
+        PrefsData::Instance().SetPrefs(prefs.get());
+        Log::SetSink([this](LogLevel, std::string_view t) { logs.emplace_back(t); });
+    }
+    ~FrameSandbox() {
+        Log::SetSink(nullptr);
+        ResetSingletons();
+        Resources::ClearCaches();
+        AppFolders::SetDataFolder({});
+        AppFolders::SetConfigFolder({});
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    static void ResetSingletons() {
+        EventCenter::Clear();
+        GardenTools::SetInstance(nullptr);
+        PanelController::SetInstance(nullptr);
+        CommonData::SetInstance(nullptr);
+        LocalDataManager::SetInstance(nullptr);
+        PrefsData::SetInstance(nullptr);
+        LoaderManager::SetInstance(nullptr);
+        TrackingSDK::SetInstance(nullptr);
+        CommonData::deviceLanguageOverride = nullptr;
+    }
+    // Writes <root>/Resources/<path> (path with its extension).
+    void WriteResource(const std::string& path, const std::string& text) const {
+        auto file = root / "Resources" / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    bool Logged(const std::string& part) const {
+        for (auto& l : logs)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+    // A fresh store over the same folder: what the next launch would read.
+    std::unique_ptr<SaveStore> Reopen() const { return std::make_unique<SaveStore>(root / "data"); }
+};

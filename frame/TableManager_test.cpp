@@ -1,0 +1,157 @@
+#include "frame/CommonData.h"
+#include "frame/FrameTestSupport.h"
+#include "frame/TableManager.h"
+#include "frame/TableTools.h"
+#include "frame/Tools.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class Row : public JsonBase {
+public:
+    std::vector<int> list;
+    std::string name;
+    void ReadFields(const JsonFields& f) override {
+        JsonBase::ReadFields(f);
+        f.Read("list", list);
+        f.Read("name", name);
+    }
+};
+
+std::string Lines(std::initializer_list<const char*> rows) {
+    std::string s = "[";
+    for (auto* r : rows)
+        s += std::string("\n") + r;
+    return s + "\n]";
+}
+} // namespace
+
+TEST(TableManagerTest, RowsAreTheLinesBetweenTheFirstAndTheLast) {
+    FrameSandbox box;
+    box.WriteResource("Table/t.txt",
+                      Lines({R"({"ID":3,"stringID":"c","list":[1,2],"name":"x"},)",
+                             R"(  {"ID":1,"stringID":"a","name":"y {not} \"}\""}, trailing ignored)",
+                             R"({"ID":2,"stringID":"b","unknown":true})"}));
+    std::vector<Row> list;
+    TableManager::Instance().LoadTable("Table/t", list);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].list, (std::vector<int>{1, 2}));
+    EXPECT_EQ(list[1].name, "y {not} \"}\"");
+
+    OrderedMap<int, Row> byId;
+    TableManager::Instance().LoadTable("Table/t", byId);
+    EXPECT_EQ(byId.front().first, 3); // file order, not key order
+    OrderedMap<std::string, Row> byName;
+    TableManager::Instance().LoadTable("Table/t", byName);
+    EXPECT_EQ(byName.at("b").ID, 2);
+
+    // Fewer than three lines hold no rows.
+    box.WriteResource("Table/short.txt", "[\n]");
+    std::vector<Row> none;
+    TableManager::Instance().LoadTable("Table/short", none);
+    EXPECT_TRUE(none.empty());
+}
+
+TEST(TableManagerTest, FailuresNameTheLineAndKeepEarlierRows) {
+    FrameSandbox box;
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t rowsKept;
+        const char* message;
+    } cases[] = {
+        {"bad", Lines({R"({"ID":1})", "not json", R"({"ID":2})"}), 1, "line 3"},
+        {"type", Lines({R"({"ID":"one"})"}), 0, "\"ID\" should be an integer"},
+        {"dup", Lines({R"({"ID":1})", R"({"ID":1})"}), 1, "duplicate ID 1"},
+        // A line feed after the closing bracket makes the bracket a row.
+        {"lf", Lines({R"({"ID":1})"}) + "\n", 1, "not a JSON object"},
+        {"missing", "", 0, "not found"},
+    };
+    for (auto& c : cases) {
+        if (std::string(c.name) != "missing")
+            box.WriteResource(std::string("Table/") + c.name + ".txt", c.text);
+        OrderedMap<int, Row> rows;
+        try {
+            TableManager::Instance().LoadTable(std::string("Table/") + c.name, rows);
+            ADD_FAILURE() << c.name << " loaded";
+        } catch (const TableError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.name << ": " << e.what();
+        }
+        EXPECT_EQ(rows.size(), c.rowsKept) << c.name;
+    }
+}
+
+TEST(TableToolsTest, MissingKeysFallBackToTheFirstRowOrNothing) {
+    FrameSandbox box;
+    OrderedMap<int, Row> rows;
+    EXPECT_EQ(TableTools::Instance().getDataByID(5, rows), nullptr);
+    EXPECT_TRUE(box.Logged("Did not find the value of key is (anonymous namespace)::Row"));
+    Row a, b;
+    a.ID = 9;
+    b.ID = 4;
+    rows.Add(9, a);
+    rows.Add(4, b);
+    EXPECT_EQ(TableTools::Instance().getDataByID(4, rows)->ID, 4);
+    EXPECT_EQ(TableTools::Instance().getDataByID(7, rows)->ID, 9);
+}
+
+namespace {
+// A language list of two languages: German (15 -> row 16) and English (row 11).
+void WriteLanguages(const FrameSandbox& box) {
+    box.WriteResource(
+        "Table/default_language.txt",
+        Lines({R"({"ID":11,"jsonName":"language_English"},)", R"({"ID":16,"jsonName":"language_German"},)",
+               R"({"ID":41,"jsonName":"language_ChineseTraditional"})"}));
+    box.WriteResource("Table/language_English.txt", Lines({R"({"ID":10101,"text":"Tap to start"})"}));
+    box.WriteResource("Table/language_German.txt", Lines({R"({"ID":10101,"text":"Tippen"})"}));
+    box.WriteResource("Table/language_ChineseTraditional.txt", Lines({R"({"ID":10101,"text":"點擊開始"})"}));
+}
+} // namespace
+
+TEST(CommonDataTest, LaunchLoadsTheDeviceLanguageThenTheSavedChoice) {
+    FrameSandbox box;
+    WriteLanguages(box);
+    CommonData::deviceLanguageOverride = [] { return 15; }; // German
+    auto& data = CommonData::Instance();
+    data.Init();
+    EXPECT_TRUE(LocalDataManager::Instance().isInit);
+    EXPECT_EQ(data.LanguageName(), "language_German");
+    EXPECT_EQ(Tools::Instance().GetLanguage(10101), "Tippen");
+    EXPECT_EQ(Tools::Instance().GetLanguage(1), "NO___Id");
+    EXPECT_TRUE(data.LangImageFlag());
+
+    data.SetLanguageName("language_ChineseTraditional");
+    EXPECT_FALSE(data.LangImageFlag());
+    EXPECT_EQ(Tools::Instance().GetLanguage(10101), "點擊開始");
+    LocalDataManager::Instance().SyncGlobleData();
+
+    // Next launch: the saved choice wins over the device language.
+    box.store = box.Reopen();
+    FrameSandbox::ResetSingletons();
+    LocalDataManager::Instance().SetStore(box.store.get());
+    CommonData::deviceLanguageOverride = [] { return 15; };
+    CommonData::Instance().Init();
+    EXPECT_EQ(CommonData::Instance().LanguageName(), "language_ChineseTraditional");
+}
+
+TEST(CommonDataTest, UnknownDeviceLanguageAndBrokenChoiceFallBackToEnglish) {
+    FrameSandbox box;
+    WriteLanguages(box);
+    CommonData::deviceLanguageOverride = [] { return 42; }; // Unknown: no row 43
+    LocalDataManager::Instance().init();
+    LocalDataManager::Instance().SaveGlobleData<std::string>("LanguageName", "language_Missing");
+    auto& data = CommonData::Instance();
+    data.InitCommonTable();
+    data.InitDefaultLanguage();
+    EXPECT_EQ(data.LanguageName(), "language_English");
+    EXPECT_EQ(Tools::Instance().GetLanguage(10101), "Tap to start");
+
+    // LanguageManager ignores the saved choice and fills the English table too; loading the same table
+    // into a table that already holds it fails on the first duplicate.
+    data.LanguageData.clear();
+    CommonData::deviceLanguageOverride = [] { return 15; };
+    LanguageManager::Instance().Init();
+    EXPECT_EQ(Tools::Instance().GetLanguage(10101), "Tippen");
+    EXPECT_EQ(data.USLanguage.at(10101).text, "Tap to start");
+    EXPECT_THROW(LanguageManager::Instance().Init(), TableError);
+}
