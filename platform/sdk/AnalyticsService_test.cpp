@@ -1,0 +1,300 @@
+#include "platform/sdk/AnalyticsService.h"
+
+#include "platform/core/Log.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <mutex>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+namespace {
+struct TempFolder {
+    fs::path path;
+    TempFolder() {
+        std::string t = (fs::temp_directory_path() / "zd-analytics-XXXXXX").string();
+        path = mkdtemp(t.data());
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+struct LogCapture {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    LogCapture() {
+        Log::SetSink([this](LogLevel, std::string_view t) {
+            std::lock_guard lock(mutex);
+            lines.emplace_back(t);
+        });
+    }
+    ~LogCapture() { Log::SetSink(nullptr); }
+    bool Contains(const std::string& part) {
+        std::lock_guard lock(mutex);
+        for (auto& l : lines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+};
+
+std::vector<std::string> EventNames(const AnalyticsService& s) {
+    std::vector<std::string> names;
+    for (auto& line : s.PendingRecords()) {
+        Json j = Json::parse(line);
+        names.push_back(j.value("event", j["type"].get<std::string>()));
+    }
+    return names;
+}
+
+// A collector on the loopback interface that answers with the statuses it is given (then 200).
+struct Collector {
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    std::mutex mutex;
+    std::deque<int> statuses;
+    std::vector<Json> bodies;
+
+    Collector() {
+        server.Post("/collect", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex);
+            bodies.push_back(Json::parse(req.body, nullptr, false));
+            res.status = 200;
+            if (!statuses.empty()) {
+                res.status = statuses.front();
+                statuses.pop_front();
+            }
+            res.set_content("{}", "application/json");
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        // stop() only reaches a server that is already listening.
+        while (!server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~Collector() {
+        server.stop();
+        thread.join();
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/collect"; }
+    std::size_t Requests() {
+        std::lock_guard lock(mutex);
+        return bodies.size();
+    }
+};
+
+// Pumps until the send in flight has been answered (the loopback answers at once; the bound is generous).
+void PumpUntilAnswered(AnalyticsService& s) {
+    s.Pump();
+    for (int i = 0; i < 5000 && s.UploadInFlight(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        s.Pump();
+    }
+    ASSERT_FALSE(s.UploadInFlight());
+}
+} // namespace
+
+TEST(AnalyticsService, EventsSurviveAKilledProcess) {
+    TempFolder dir;
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        AnalyticsService s({.folder = dir.path});
+        s.Track("zelta_click", R"({"click_name":"color"})");
+        s.Track("zelta_save", R"({"save_itemid":[1,2]})");
+        s.UserAdd(R"({"zelta_total_open":1})");
+        _exit(0); // no destructors, no shutdown: as if killed
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+
+    AnalyticsService s({.folder = dir.path});
+    EXPECT_EQ(EventNames(s), (std::vector<std::string>{"zelta_click", "zelta_save", "user_add"}));
+    Json first = Json::parse(s.PendingRecords()[0]);
+    EXPECT_EQ(first["properties"]["click_name"], "color");
+    EXPECT_EQ(first["distinct_id"], s.DistinctId());
+    EXPECT_TRUE(first["time"].get<std::string>().ends_with("Z"));
+}
+
+TEST(AnalyticsService, TornLastLineIsSkippedAndTheRestKept) {
+    TempFolder dir;
+    {
+        AnalyticsService s({.folder = dir.path});
+        s.Track("a");
+        s.Track("b");
+    }
+    { std::ofstream(dir.path / "queue.jsonl", std::ios::app) << R"({"id":"x","type":"track","eve)"; }
+    LogCapture log;
+    {
+        AnalyticsService s({.folder = dir.path});
+        EXPECT_EQ(EventNames(s), (std::vector<std::string>{"a", "b"}));
+        EXPECT_TRUE(log.Contains("line 3"));
+        s.Track("c");
+    }
+    AnalyticsService s({.folder = dir.path});
+    EXPECT_EQ(EventNames(s), (std::vector<std::string>{"a", "b", "c"}))
+        << "the new record is not glued to the tear";
+}
+
+TEST(AnalyticsService, BadInputIsRefusedAndNothingQueued) {
+    TempFolder dir;
+    LogCapture log;
+    AnalyticsService s({.folder = dir.path});
+    EXPECT_FALSE(s.Track("", "{}"));
+    EXPECT_FALSE(s.Track("e", "[1]"));
+    EXPECT_FALSE(s.Track("e", "{\"open\":"));
+    EXPECT_FALSE(s.UserAdd(R"({"n":"1"})"));
+    EXPECT_FALSE(s.UserSet("5"));
+    EXPECT_EQ(s.PendingCount(), 0u);
+    EXPECT_TRUE(log.Contains("not a JSON object"));
+    EXPECT_TRUE(s.Track("e", "")) << "no properties is fine";
+}
+
+TEST(AnalyticsService, UserPropertiesFollowSetOnceSetAndAdd) {
+    TempFolder dir;
+    {
+        AnalyticsService s({.folder = dir.path});
+        s.UserSetOnce(R"({"zelta_registdate":"2026-01-01","source":"organic"})");
+        s.UserSetOnce(R"({"zelta_registdate":"2027-01-01"})");
+        s.UserSet(R"({"zelta_last_quit":"a"})");
+        s.UserSet(R"({"zelta_last_quit":"b"})");
+        s.UserAdd(R"({"zelta_total_open":1})");
+        s.UserAdd(R"({"zelta_total_open":1,"ratio":0.5})");
+        s.UserSet(R"({"label":"x"})");
+        s.UserAdd(R"({"label":1})"); // skipped: the held value is not a number
+    }
+    AnalyticsService s({.folder = dir.path});
+    Json user = Json::parse(s.UserProperties());
+    EXPECT_EQ(user["zelta_registdate"], "2026-01-01");
+    EXPECT_EQ(user["zelta_last_quit"], "b");
+    EXPECT_EQ(user["zelta_total_open"], 2);
+    EXPECT_DOUBLE_EQ(user["ratio"].get<double>(), 0.5);
+    EXPECT_EQ(user["label"], "x");
+    EXPECT_EQ(EventNames(s).front(), "user_set_once") << "every operation is also queued for the collector";
+}
+
+TEST(AnalyticsService, AutomaticEventsFollowTheAppLifecycle) {
+    TempFolder dir;
+    double now = 100;
+    AnalyticsOptions opt{.folder = dir.path, .clock = [&] { return now; }};
+    {
+        AnalyticsService s(opt);
+        s.EnableAutoTrack(AutoTrackEvents::All);
+        s.OnFocusChanged(true); // the focus report at start-up is not a second start
+        now = 105;
+        s.OnFocusChanged(false);
+        s.OnFocusChanged(false);
+        now = 200;
+        s.OnFocusChanged(true);
+        s.ReportCrash("boom");
+        s.OnQuit();
+        EXPECT_EQ(EventNames(s), (std::vector<std::string>{"app_install", "app_start", "app_end", "app_start",
+                                                           "app_crash", "app_end"}));
+        Json end = Json::parse(s.PendingRecords()[2]);
+        EXPECT_DOUBLE_EQ(end["properties"]["duration"].get<double>(), 5.0);
+    }
+    AnalyticsService s(opt);
+    std::size_t before = s.PendingCount();
+    s.EnableAutoTrack(AutoTrackEvents::All);
+    EXPECT_EQ(s.PendingCount(), before + 1) << "install is recorded once per machine, start every launch";
+}
+
+TEST(AnalyticsService, UncaughtExceptionRecordsACrash) {
+    TempFolder dir;
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto* s = new AnalyticsService({.folder = dir.path});
+        s->EnableAutoTrack(AutoTrackEvents::AppCrash);
+        std::thread([] { throw std::runtime_error("disk on fire"); }).join();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    AnalyticsService s({.folder = dir.path});
+    ASSERT_EQ(EventNames(s), std::vector<std::string>{"app_crash"});
+    EXPECT_NE(s.PendingRecords()[0].find("disk on fire"), std::string::npos);
+}
+
+TEST(AnalyticsService, UploadsInBatchesAndKeepsEventsUntilAccepted) {
+    TempFolder dir;
+    LogCapture log;
+    Collector collector;
+    collector.statuses = {500, 503};
+    double now = 0;
+    AnalyticsOptions opt{.folder = dir.path,
+                         .collectorUrl = collector.Url(),
+                         .batchSize = 2,
+                         .retryBaseSeconds = 2,
+                         .clock = [&] { return now; }};
+    AnalyticsService s(opt);
+    for (const char* e : {"e1", "e2", "e3"})
+        s.Track(e);
+
+    PumpUntilAnswered(s); // answered 500
+    EXPECT_EQ(s.PendingCount(), 3u);
+    EXPECT_DOUBLE_EQ(s.RetryDelay(), 2.0);
+    EXPECT_TRUE(log.Contains("answered 500"));
+    now = 1.9;
+    s.Pump();
+    EXPECT_FALSE(s.UploadInFlight()) << "no retry before the back-off has passed";
+    now = 2;
+    PumpUntilAnswered(s); // answered 503: the delay doubles
+    EXPECT_DOUBLE_EQ(s.RetryDelay(), 4.0);
+    now = 6;
+    PumpUntilAnswered(s); // accepted: the first batch leaves the queue and the rest goes at once
+    EXPECT_EQ(s.PendingCount(), 0u);
+    EXPECT_EQ(AnalyticsService({.folder = dir.path}).PendingCount(), 0u) << "and leaves the file too";
+
+    ASSERT_EQ(collector.Requests(), 4u);
+    std::lock_guard lock(collector.mutex);
+    ASSERT_TRUE(collector.bodies[2].is_array());
+    ASSERT_EQ(collector.bodies[2].size(), 2u);
+    EXPECT_EQ(collector.bodies[2][0]["event"], "e1");
+    EXPECT_EQ(collector.bodies[3][0]["event"], "e3");
+}
+
+TEST(AnalyticsService, NoCollectorOrAnUnacceptedAddressSendsNothing) {
+    TempFolder dir;
+    LogCapture log;
+    for (std::string url : {"", "file:///etc/passwd", "ftp://host/x", "http://"}) {
+        SCOPED_TRACE(url);
+        AnalyticsService s({.folder = dir.path, .collectorUrl = url});
+        s.Track("e");
+        s.Pump();
+        EXPECT_FALSE(s.UploadInFlight());
+    }
+    EXPECT_TRUE(log.Contains("not an http or https address"));
+}
+
+TEST(AnalyticsService, UnreachableCollectorKeepsEvents) {
+    TempFolder dir;
+    LogCapture log;
+    int port;
+    {
+        Collector gone;
+        port = gone.port;
+    }
+    AnalyticsService s(
+        {.folder = dir.path,
+         .collectorUrl = "http://user:secret@127.0.0.1:" + std::to_string(port) + "/collect?key=secret"});
+    s.Track("e");
+    PumpUntilAnswered(s);
+    EXPECT_EQ(s.PendingCount(), 1u);
+    EXPECT_TRUE(log.Contains("could not be reached"));
+    EXPECT_FALSE(log.Contains("secret")) << "credentials in the address are not logged";
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Where the outside services find their per-build settings on the desktop: an environment variable
+// first (for runs and tests), then the app's preferences.
+//   collector address       ZD_ANALYTICS_URL        / preference "AnalyticsCollectorUrl"
+//   conversion data (JSON)  ZD_ATTRIBUTION_DATA     / preference "AttributionConversionData"
+//   conversion data file    ZD_ATTRIBUTION_FILE     / preference "AttributionConversionFile"
+#include <string>
+
+class Prefs;
+
+namespace SdkSettings {
+std::string AnalyticsCollectorUrl(const Prefs& prefs);
+std::string AttributionConversionData(const Prefs& prefs);
+std::string AttributionConversionFile(const Prefs& prefs);
+} // namespace SdkSettings
