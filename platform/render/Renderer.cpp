@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Sprite.h"
 #include "platform/core/Texture2D.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/TextureCache.h"
@@ -440,12 +441,15 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart) {
             const Color color = g->DrawColor();
             const Rect rect = rt.resolvedRect;
             if (auto* image = dynamic_cast<Image*>(g)) {
-                const auto& sprite = image->sprite;
-                if (!sprite || !sprite->texture) {
-                    if (image->type == Image::Type::Filled && image->FillAmount() < 1) continue;
+                const bool plain = !image->sprite || !image->sprite->texture;
+                if (plain && (image->type == Image::Type::Simple || image->FillAmount() >= 1)) {
                     d.SolidRect(rect, color, walk.alpha);
                     continue;
                 }
+                // A filled image without a sprite fills with white, like one with a white picture.
+                static const std::shared_ptr<Sprite> white = Sprite::FromTexture(
+                    std::make_shared<Texture2D>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255}));
+                const auto& sprite = plain ? white : image->sprite;
                 // Where the visible (cropped) pixels sit inside the untrimmed box mapped onto the rect.
                 Rect box = rect;
                 const Vector2 full = sprite->size.x > 0 && sprite->size.y > 0
