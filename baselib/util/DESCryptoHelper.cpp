@@ -1,0 +1,92 @@
+#include "baselib/util/DESCryptoHelper.h"
+
+#include "baselib/CErrCode.h"
+#include "baselib/util/CryptoSettings.h"
+
+#include <openssl/evp.h>
+#include <openssl/provider.h>
+#include <openssl/rand.h>
+
+#include <stdexcept>
+
+namespace baselib {
+
+DesProvider::DesProvider(const char* modulesDir) {
+    m_ctx = OSSL_LIB_CTX_new();
+    if (m_ctx == nullptr) return;
+    if (modulesDir != nullptr) OSSL_PROVIDER_set_default_search_path(m_ctx, modulesDir);
+    m_legacy = OSSL_PROVIDER_load(m_ctx, "legacy");
+    m_default = OSSL_PROVIDER_load(m_ctx, "default");
+    if (m_legacy != nullptr && m_default != nullptr) m_cipher = EVP_CIPHER_fetch(m_ctx, "DES-CBC", nullptr);
+}
+
+DesProvider::~DesProvider() {
+    EVP_CIPHER_free(m_cipher);
+    if (m_legacy != nullptr) OSSL_PROVIDER_unload(m_legacy);
+    if (m_default != nullptr) OSSL_PROVIDER_unload(m_default);
+    OSSL_LIB_CTX_free(m_ctx);
+}
+
+int DesProvider::Transform(const std::string& key, const std::vector<uint8_t>& input,
+                           std::vector<uint8_t>& output, bool encrypt) const {
+    output.clear();
+    if (!Available()) return CErrCode::ERR_BASE_DES_PARAMETER_ERROR;
+    if (key.size() != 8) throw std::invalid_argument("DES key must be 8 bytes");
+    const auto* bytes = reinterpret_cast<const unsigned char*>(key.data());
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
+                                                                        EVP_CIPHER_CTX_free);
+    if (!ctx || EVP_CipherInit_ex2(ctx.get(), m_cipher, bytes, bytes, encrypt ? 1 : 0, nullptr) != 1)
+        throw std::runtime_error("DES cipher could not start");
+    std::vector<uint8_t> buffer(input.size() + 16);
+    int written = 0, last = 0;
+    if (EVP_CipherUpdate(ctx.get(), buffer.data(), &written, input.data(), static_cast<int>(input.size())) !=
+            1 ||
+        EVP_CipherFinal_ex(ctx.get(), buffer.data() + written, &last) != 1)
+        throw std::runtime_error(encrypt ? "DES encryption failed"
+                                         : "DES decryption failed: bad length or padding");
+    buffer.resize(static_cast<size_t>(written + last));
+    output = std::move(buffer);
+    return CErrCode::ERR_CommonSuccess;
+}
+
+std::mutex DESCryptoHelper::s_keyLock;
+std::string DESCryptoHelper::m_key = CryptoSettings::Current().desKey;
+
+DESCryptoHelper::DESCryptoHelper() : m_provider(std::make_unique<DesProvider>()) {}
+
+std::string DESCryptoHelper::KeyValue() {
+    std::lock_guard<std::mutex> lock(s_keyLock);
+    return m_key;
+}
+
+void DESCryptoHelper::SetKeyValue(const std::string& key) {
+    std::lock_guard<std::mutex> lock(s_keyLock);
+    m_key = key;
+}
+
+int DESCryptoHelper::Run(const std::vector<uint8_t>& input, std::vector<uint8_t>& output, bool encrypt) {
+    output.clear();
+    const std::string key = KeyValue();
+    if (key.empty()) return CErrCode::ERR_BASE_DES_PARAMETER_ERROR;
+    return m_provider->Transform(key, input, output, encrypt);
+}
+
+int DESCryptoHelper::Encrypt(const std::vector<uint8_t>& ToEncrypt, std::vector<uint8_t>& encrypted) {
+    return Run(ToEncrypt, encrypted, true);
+}
+
+int DESCryptoHelper::Decrypt(const std::vector<uint8_t>& ToDecrypt, std::vector<uint8_t>& decrypted) {
+    return Run(ToDecrypt, decrypted, false);
+}
+
+int DESCryptoHelper::GenerateKey() {
+    unsigned char bytes[8];
+    if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no random bytes for a DES key");
+    std::string key;
+    for (unsigned char b : bytes)
+        key.push_back(b > 0x7F ? '?' : static_cast<char>(b));
+    SetKeyValue(key);
+    return CErrCode::ERR_CommonSuccess;
+}
+
+} // namespace baselib
