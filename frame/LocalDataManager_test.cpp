@@ -1,0 +1,145 @@
+#include "frame/EventType.h"
+#include "frame/FrameGameData.h"
+#include "frame/FrameTestSupport.h"
+#include "frame/GameData.h"
+#include "frame/LoaderManager.h"
+#include "frame/LocalDataManager.h"
+#include "frame/PrefsData.h"
+#include "frame/Tools.h"
+#include "platform/time/TimeTestSupport.h"
+
+#include <gtest/gtest.h>
+
+TEST(LocalDataManagerTest, FomatUrlAppendsTheExtensionUnlessADotFollowsTheFirstCharacter) {
+    const std::string ext(SaveStore::Extension());
+    EXPECT_EQ(LocalDataManager::fomatUrl("GlobleData/GlobleData"), "GlobleData/GlobleData" + ext);
+    EXPECT_EQ(LocalDataManager::fomatUrl("a.txt"), "a.txt");
+    EXPECT_EQ(LocalDataManager::fomatUrl(".hidden"), ".hidden" + ext);
+}
+
+TEST(LocalDataManagerTest, GlobalValuesReachStorageOnlyWhenSynced) {
+    FrameSandbox box;
+    auto& m = LocalDataManager::Instance();
+    EXPECT_FALSE(EaseUse::GetGlobleData<bool>("IsMusic", true) == false); // not open yet: the default
+    EaseUse::SetGlobleData<bool>("IsMusic", false);                       // ignored before init
+    m.init();
+    EXPECT_EQ(box.Reopen()->Load<int>("globleDataId", LocalDataManager::fomatUrl(m.globleDataPath), 0), 111);
+    EXPECT_TRUE(EaseUse::GetGlobleData<bool>("IsMusic", true));
+
+    m.SaveGlobleData<bool>("IsMusic", false);
+    EXPECT_FALSE(m.ReadGlobleData<bool>("IsMusic", true));
+    // The process ends without a sync: the next launch reads the default again.
+    EXPECT_TRUE(box.Reopen()->Load<bool>("IsMusic", LocalDataManager::fomatUrl(m.globleDataPath), true));
+    m.SyncGlobleData();
+    EXPECT_FALSE(box.Reopen()->Load<bool>("IsMusic", LocalDataManager::fomatUrl(m.globleDataPath), true));
+
+    m.SaveGlobleData<int>("SaveRoleID", 4);
+    m.DelGlobleKey("IsMusic"); // writes at once, the unsynced value included
+    auto next = box.Reopen();
+    EXPECT_FALSE(next->KeyExists("IsMusic", LocalDataManager::fomatUrl(m.globleDataPath)));
+    EXPECT_EQ(next->Load<int>("SaveRoleID", LocalDataManager::fomatUrl(m.globleDataPath), 0), 4);
+
+    // AgeType and RandomDressNum through GameData, with their defaults.
+    EXPECT_EQ(GameData::Instance().AgeType(), AgeType::Privacy);
+    EXPECT_EQ(GameData::Instance().RandomNum(), 3);
+    GameData::Instance().SetAgeType(AgeType::Over);
+    EXPECT_EQ(GameData::Instance().AgeType(), AgeType::Over);
+}
+
+TEST(LocalDataManagerTest, RecordFilesAreWrittenAtOnceAndReadWithDefaults) {
+    FrameSandbox box;
+    auto& m = LocalDataManager::Instance();
+    m.init();
+    EXPECT_EQ(m.ReadData<int>("AvatarDressData", "VantorAvatarData/AvatarData_1", 7), 7);
+    EXPECT_TRUE(m.saveDataToFile<int>(5, "VantorAvatarData/AvatarData_1", "AvatarDressData"));
+    EXPECT_TRUE(
+        box.Reopen()->FileExists("VantorAvatarData/AvatarData_1" + std::string(SaveStore::Extension())));
+    EXPECT_EQ(m.ReadData<int>("AvatarDressData", "VantorAvatarData/AvatarData_1"), 5);
+    EXPECT_TRUE(box.Logged("read:VantorAvatarData/AvatarData_1"));
+    m.DelData("VantorAvatarData/AvatarData_1");
+    EXPECT_FALSE(m.FileExists("VantorAvatarData/AvatarData_1"));
+}
+
+TEST(PrefsDataTest, EncodingsAndStoredDefaults) {
+    FrameSandbox box;
+    auto& p = PrefsData::Instance();
+    EXPECT_EQ(p.GetInt("n", 4), 4);
+    EXPECT_FALSE(p.HasKey("n")); // plain reads store nothing
+    EXPECT_TRUE(p.GetBool("b", true));
+    EXPECT_TRUE(p.HasKey("b")); // bools store their default, as 1
+    EXPECT_EQ(box.prefs->GetInt("b"), 1);
+    box.prefs->SetInt("b", 2);
+    EXPECT_FALSE(p.GetBool("b")); // only 1 is true
+    EXPECT_EQ(p.GetString("s", "d"), "d");
+    EXPECT_TRUE(p.HasKey("s"));
+
+    for (int v : {5, 7, 9})
+        p.SetIntList("list", v);
+    EXPECT_EQ(box.prefs->GetString("list"), "5,7,9");
+    EXPECT_EQ(p.GetIntList("list"), (std::vector<int>{5, 7, 9}));
+    EXPECT_TRUE(p.GetIntList("none").empty());
+    box.prefs->SetString("list", "5,x");
+    EXPECT_THROW(p.GetIntList("list"), std::invalid_argument);
+
+    EXPECT_EQ(p.GetBigInt("big", "12"), 12);
+    EXPECT_FALSE(p.HasKey("big"));
+    p.SetBigInt("big", 9007199254740993LL);
+    EXPECT_EQ(p.GetBigInt("big"), 9007199254740993LL);
+
+    // The ad counters are read once and then served from memory.
+    box.prefs->SetInt("StimulateAdsNum", 3);
+    auto& fg = FrameGameData::Instance();
+    EXPECT_EQ(fg.StimulateAdsNum(), 3);
+    box.prefs->SetInt("StimulateAdsNum", 8);
+    EXPECT_EQ(fg.StimulateAdsNum(), 3);
+    fg.SetStimulateAdsNum(4);
+    EXPECT_EQ(box.prefs->GetInt("StimulateAdsNum"), 4);
+    EXPECT_FALSE(fg.UnlockAllInsertAds());
+    EXPECT_TRUE(p.HasKey("UnlockAllInsertAds"));
+    FrameGameData::SetInstance(nullptr);
+}
+
+TEST(GameDataTest, TheTickerCountsTheInterstitialCoolDownDown) {
+    FrameSandbox box;
+    ManualTime time;
+    GameData::SetInstance(nullptr);
+    auto& g = GameData::Instance();
+    for (int i = 0; i < 59; ++i)
+        g.TimeUp();
+    EXPECT_FALSE(g.insertCanShow);
+    g.TimeUp();
+    EXPECT_TRUE(g.insertCanShow);
+    g.TimeUp();
+    EXPECT_EQ(g.insertTime, 0); // stops counting once it may show
+
+    // Init ticks once a second on game time.
+    GameData::SetInstance(nullptr);
+    auto& fresh = GameData::Instance();
+    int ticks = 0;
+    EventCenter::AddListener(EventType::OneSceondTimeUp, CallBack<>(&ticks, "count", [&] { ++ticks; }));
+    fresh.Init();
+    time.StepN(61, 0.05); // 3.05 s
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(fresh.insertTime, 57);
+    GameData::SetInstance(nullptr);
+}
+
+TEST(ToolsTest, RepeatIntervalCallsOnEveryIntervalAndEndsOnTheLast) {
+    ManualTime time;
+    std::vector<std::string> calls;
+    Tools::Instance().RepeatInterval(
+        false, 3, 1,
+        [&] { calls.push_back("a@" + std::to_string(static_cast<int>(time.clock.time() + 0.01))); },
+        [&] { calls.push_back("e"); });
+    time.StepN(300, 0.02); // 6 s
+    EXPECT_EQ(calls, (std::vector<std::string>{"a@1", "a@2", "a@3", "e"}));
+
+    int immediate = 0, ends = 0;
+    Tween forever = Tools::Instance().RepeatInterval(
+        true, -1, 0.5f, [&] { ++immediate; }, [&] { ++ends; });
+    EXPECT_EQ(immediate, 1);
+    time.StepN(55, 0.02); // 1.1 s (a tween starts with the frame after the call)
+    EXPECT_EQ(immediate, 3);
+    EXPECT_EQ(ends, 2); // a count of -1 never reaches 0 and stays negative: the end runs every time
+    forever.Kill();
+}

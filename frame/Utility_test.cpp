@@ -1,0 +1,95 @@
+#include "frame/AndroidBridge.h"
+#include "frame/FrameTestSupport.h"
+#include "frame/GardenTools.h"
+#include "frame/Tools.h"
+#include "frame/Utility.h"
+
+#include <gtest/gtest.h>
+
+TEST(UtilityTest, ColourText) {
+    EXPECT_EQ(Utility::HexToColor("#FF9EB580"), (Color{255, 158, 181, 128}));
+    EXPECT_EQ(Utility::HexToColor("0x9FE3C7", 200), (Color{159, 227, 199, 200}));
+    EXPECT_EQ(Utility::HexToColor("#0x#b9a7ff"), (Color{185, 167, 255, 255}));
+    EXPECT_THROW(Utility::HexToColor("#12345"), std::invalid_argument);
+    EXPECT_THROW(Utility::HexToColor("GG0000"), std::invalid_argument);
+    EXPECT_EQ(Utility::ColorToHex({255, 8, 0, 171}), "FF0800AB");
+    EXPECT_EQ(Utility::HexToColor(Utility::ColorToHex({1, 2, 3, 4})), (Color{1, 2, 3, 4}));
+}
+
+TEST(UtilityTest, NumbersAndLogs) {
+    EXPECT_EQ(Utility::ChangeThousandsSeparator(1234567), "1,234,567");
+    EXPECT_EQ(Utility::ChangeThousandsSeparator(-1000), "-1,000");
+    EXPECT_EQ(Utility::ChangeThousandsSeparator(999), "999");
+    EXPECT_FLOAT_EQ(Utility::StringToFloat(2, " 1.5 "), 1.5f);
+    EXPECT_FLOAT_EQ(Utility::StringToFloat(2, "1.5x"), 2);
+    EXPECT_EQ(Utility::GreenLog("hi"), "<color=#00ff00ff>hi</color>");
+
+    FrameSandbox box;
+    EXPECT_FLOAT_EQ(Tools::Instance().StringToFloat(3, "abc"), 3);
+    EXPECT_TRUE(box.Logged("类型格式错误 abc"));
+
+    std::vector<int> in{1, 2, 3, 4, 5};
+    auto out = Utility::ShuffleList(in);
+    EXPECT_TRUE(in.empty());
+    std::sort(out.begin(), out.end());
+    EXPECT_EQ(out, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+TEST(UtilityTest, ADoubleTapDoesNotMoveTheFirstTapTime) {
+    Utility::t = -10;
+    EXPECT_FALSE(Utility::TapClickDouble(true, 1.0f));
+    EXPECT_TRUE(Utility::TapClickDouble(true, 1.2f));
+    EXPECT_TRUE(Utility::TapClickDouble(true, 1.29f)); // still within 0.3 s of the first
+    EXPECT_FALSE(Utility::TapClickDouble(false, 1.295f));
+    EXPECT_FALSE(Utility::TapClickDouble(true, 1.5f));
+}
+
+TEST(GardenToolsTest, TimeFormatsAndDensityScaling) {
+    GardenTools g;
+    EXPECT_EQ(g.GetTimeToHMS(3725, TimeFormat::HMS), "01:02:05");
+    EXPECT_EQ(g.GetTimeToHMS(3725, TimeFormat::MS), "02:05");
+    EXPECT_EQ(g.GetTimeToHMS(3725, TimeFormat::HM), "01:02");
+    EXPECT_EQ(g.GetTimeToHMS(-5, TimeFormat::HMS), "00:00:00");
+    EXPECT_EQ(g.GetTimeToHMS(100 * 3600, TimeFormat::H), "100");
+    EXPECT_EQ(g.timeString, "100");
+    EXPECT_EQ(GardenTools::PxTodp(40, 2.75f), 0);
+    EXPECT_EQ(GardenTools::PxTodp(140, 3), 33);
+    EXPECT_FLOAT_EQ(GardenTools::GetBtnsScale(2), 1.0f);
+    EXPECT_FLOAT_EQ(GardenTools::GetBtnsScale(3.5f), 1.33f);
+    EXPECT_FLOAT_EQ(GardenTools::GetBtnsScale(1.5f), 0.66f);
+    EXPECT_EQ(GardenTools::GetNextDayTime() % 86400, 0);
+}
+
+TEST(ToolsTest, OnlyWebAndStoreAddressesAreOpened) {
+    struct Recording : AndroidBridge {
+        std::vector<std::string>* opened;
+        explicit Recording(std::vector<std::string>* o) : opened(o) {}
+        int GetAndroidVersion() override { return 30; }
+        void PlayintAds(bool) override {}
+        void shareImage(const std::string&, const std::string&, const std::string&) override {}
+        int Language() override { return 10; }
+        float Density() override { return 1; }
+        bool HasPermission(const std::string&) override { return false; }
+        void RequestPermission(const std::string&) override {}
+        bool OpenAddress(const std::string& a) override {
+            opened->push_back(a);
+            return true;
+        }
+    };
+    std::vector<std::string> opened;
+    AndroidBridge::Install(std::make_unique<Recording>(&opened));
+    Tools tools;
+    EXPECT_TRUE(tools.OpenURL("https://example.org/privacy?x=1&y=2"));
+    EXPECT_TRUE(tools.OpenURL("HTTP://example.org"));
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "-flag", "https://a\nb",
+                            "market://search?q=x", "/usr/bin/x"})
+        EXPECT_FALSE(tools.OpenURL(bad)) << bad;
+    EXPECT_TRUE(tools.OpenAppStore("ignored"));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"https://example.org/privacy?x=1&y=2", "HTTP://example.org",
+                                        "https://play.google.com/store/apps/details?id=com.velkor.zandoro"}));
+    // Not granted: granted anyway above the level, otherwise asked for.
+    EXPECT_TRUE(tools.RequestAndroidPermission("WRITE", 29));
+    EXPECT_FALSE(tools.RequestAndroidPermission("WRITE", 30));
+    AndroidBridge::Install(nullptr);
+}
