@@ -1,0 +1,390 @@
+#include "platform/input/EventSystem.h"
+
+#include "platform/input/SdlInput.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> g_events;
+
+// Logs every pointer callback as "<object>:<Event>".
+class Probe : public Behaviour,
+              public IPointerDownHandler,
+              public IPointerUpHandler,
+              public IPointerClickHandler,
+              public IPointerEnterHandler,
+              public IPointerExitHandler {
+public:
+    ZD_COMPONENT_CLONE(Probe)
+    std::function<void()> onClick;
+    void Log(const char* what) { g_events.push_back(name() + ":" + what); }
+    void OnPointerDown(PointerEventData&) override { Log("Down"); }
+    void OnPointerUp(PointerEventData&) override { Log("Up"); }
+    void OnPointerClick(PointerEventData&) override {
+        Log("Click");
+        if (onClick) onClick();
+    }
+    void OnPointerEnter(PointerEventData&) override { Log("Enter"); }
+    void OnPointerExit(PointerEventData&) override { Log("Exit"); }
+};
+
+class DragProbe : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    ZD_COMPONENT_CLONE(DragProbe)
+    Vector2 lastDelta;
+    void OnBeginDrag(PointerEventData&) override { g_events.push_back(name() + ":BeginDrag"); }
+    void OnDrag(PointerEventData& e) override {
+        g_events.push_back(name() + ":Drag");
+        lastDelta = e.delta;
+    }
+    void OnEndDrag(PointerEventData&) override { g_events.push_back(name() + ":EndDrag"); }
+};
+
+// A 1080 x 1920 canvas at scale 1, so layout units are screen points with the origin bottom-left.
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_events.clear();
+        canvas = scene.CreateRoot("Canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<CanvasScaler>();
+    }
+    void TearDown() override {
+        if (InputField* f = InputField::Focused()) f->DeactivateInputField();
+        Scene::FlushDestroyed();
+    }
+    // A child placed by its bottom-left corner inside its parent, with an image unless told otherwise.
+    GameObject* Node(GameObject* parent, const char* name, Rect r, bool image = true) {
+        GameObject* g = parent->CreateChild(name);
+        auto& t = g->transform();
+        t.anchorMin = t.anchorMax = t.pivot = {0, 0};
+        t.anchoredPosition = {r.x, r.y};
+        t.sizeDelta = {r.width, r.height};
+        if (image) g->AddComponent<Image>();
+        return g;
+    }
+    void Resolve() { Layout::Resolve(scene, {1080, 1920}); }
+    void Tap(Vector2 p) {
+        events.PointerDown(0, p);
+        events.PointerUp(0, p);
+    }
+    std::string HitName(Vector2 p) {
+        GameObject* g = events.Raycast(p);
+        return g ? g->name : "-";
+    }
+    std::vector<std::string> Take() { return std::exchange(g_events, {}); }
+    using V = std::vector<std::string>;
+    Scene scene;
+    EventSystem events;
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(InputTest, RaycastFindsTheTopmostTarget) {
+    GameObject* back = Node(canvas, "back", {0, 0, 500, 500});
+    Node(back, "child", {100, 100, 100, 100});
+    Node(canvas, "front", {300, 300, 400, 400});
+    GameObject* glass = Node(canvas, "glass", {0, 0, 1080, 1920});
+    glass->GetComponent<Image>()->raycastTarget = false;
+    GameObject* hidden = Node(canvas, "hidden", {0, 0, 1080, 1920});
+    hidden->SetActive(false);
+    GameObject* off = Node(canvas, "off", {0, 0, 1080, 1920});
+    off->GetComponent<Image>()->SetEnabled(false);
+    GameObject* clear = Node(canvas, "clear", {900, 0, 100, 100});
+    clear->GetComponent<Image>()->color = Color::Clear();
+    Resolve();
+    GameObject* late = Node(canvas, "late", {0, 0, 1080, 1920}); // not laid out yet, so not drawn
+
+    struct Case {
+        Vector2 p;
+        const char* want;
+    } cases[] = {{{50, 50}, "back"}, {{150, 150}, "child"}, {{400, 400}, "front"}, {{499, 499}, "front"},
+                 {{600, 100}, "-"},  {{950, 50}, "clear"},  {{-5, 10}, "-"},       {{1000, 1900}, "-"}};
+    for (auto& c : cases)
+        EXPECT_EQ(HitName(c.p), c.want) << c.p.x << "," << c.p.y;
+    late->SetActive(false);
+
+    // A canvas with a higher sorting order is on top, wherever it is in the tree.
+    GameObject* overlayRoot = scene.CreateRoot("Overlay");
+    overlayRoot->AddComponent<Canvas>()->sortingOrder = 5;
+    Node(overlayRoot, "popup", {0, 0, 200, 200});
+    canvas->GetComponent<Canvas>()->sortingOrder = 1;
+    scene.GetRoot(scene.RootCount() - 1)->SetAsFirstSibling();
+    Resolve();
+    EXPECT_EQ(HitName({50, 50}), "popup");
+    overlayRoot->GetComponent<Canvas>()->sortingOrder = 0;
+    EXPECT_EQ(HitName({50, 50}), "back");
+}
+
+TEST_F(InputTest, CanvasGroupsAndMasksLimitRaycasts) {
+    Node(canvas, "under", {0, 0, 1080, 1920});
+    GameObject* panel = Node(canvas, "panel", {100, 100, 400, 400});
+    auto* group = panel->AddComponent<CanvasGroup>();
+    GameObject* inner = Node(panel, "inner", {0, 0, 100, 100});
+    GameObject* masked = Node(canvas, "mask", {600, 600, 100, 100});
+    masked->AddComponent<Mask>();
+    Node(masked, "spill", {50, 50, 200, 200});
+    Resolve();
+
+    EXPECT_EQ(HitName({150, 150}), "inner");
+    group->blocksRaycasts = false;
+    EXPECT_EQ(HitName({150, 150}), "under");
+    EXPECT_EQ(HitName({300, 300}), "under");
+    auto* own = inner->AddComponent<CanvasGroup>();
+    own->ignoreParentGroups = true;
+    EXPECT_EQ(HitName({150, 150}), "inner");
+    own->ignoreParentGroups = false;
+    EXPECT_EQ(HitName({150, 150}), "under");
+
+    EXPECT_EQ(HitName({680, 680}), "spill") << "inside the mask";
+    EXPECT_EQ(HitName({620, 620}), "mask");
+    EXPECT_EQ(HitName({780, 780}), "under") << "the part outside the mask is clipped";
+}
+
+TEST_F(InputTest, ClickIsPressAndReleaseOnTheSameObjectWithoutADrag) {
+    GameObject* a = Node(canvas, "a", {0, 0, 200, 200});
+    a->AddComponent<Probe>();
+    Node(a, "icon", {50, 50, 50, 50}); // no handler: events go up to "a"
+    GameObject* b = Node(canvas, "b", {300, 0, 200, 200});
+    b->AddComponent<Probe>();
+    Resolve();
+
+    Tap({75, 75});
+    EXPECT_EQ(Take(), (V{"a:Enter", "a:Down", "a:Up", "a:Click", "a:Exit"}));
+
+    events.PointerDown(0, {10, 10});
+    events.PointerMove(0, {350, 10});
+    events.PointerUp(0, {350, 10});
+    EXPECT_EQ(Take(), (V{"a:Enter", "a:Down", "a:Exit", "b:Enter", "a:Up", "b:Exit"}))
+        << "released elsewhere";
+
+    // Without a drag handler, moving far is not a drag: the click still lands.
+    events.PointerDown(0, {10, 10});
+    events.PointerMove(0, {150, 150});
+    events.PointerUp(0, {150, 150});
+    EXPECT_EQ(Take(), (V{"a:Enter", "a:Down", "a:Up", "a:Click", "a:Exit"}));
+
+    // Two fingers are independent.
+    events.PointerDown(1, {10, 10});
+    events.PointerDown(2, {310, 10});
+    events.PointerUp(1, {10, 10});
+    events.PointerUp(2, {310, 10});
+    EXPECT_EQ(Take(), (V{"a:Enter", "a:Down", "b:Enter", "b:Down", "a:Up", "a:Click", "a:Exit", "b:Up",
+                         "b:Click", "b:Exit"}));
+    EXPECT_EQ(events.PointerData(1), nullptr);
+}
+
+TEST_F(InputTest, DragThresholdSeparatesTapsFromDrags) {
+    GameObject* list = Node(canvas, "list", {0, 0, 500, 500});
+    list->AddComponent<DragProbe>();
+    GameObject* item = Node(list, "item", {0, 0, 100, 100});
+    item->AddComponent<Probe>();
+    Resolve();
+
+    struct Case {
+        float density, move;
+        bool drags;
+    } cases[] = {{1, 9, false}, {1, 10, true}, {2, 15, false}, {2, 25, true}};
+    for (auto& c : cases) {
+        events.density = c.density;
+        events.PointerDown(0, {50, 50});
+        events.PointerMove(0, {50 + c.move, 50});
+        events.PointerMove(0, {50 + c.move, 52});
+        events.PointerUp(0, {50 + c.move, 52});
+        V want = c.drags ? V{"item:Enter", "item:Down", "item:Up",      "list:BeginDrag",
+                             "list:Drag",  "list:Drag", "list:EndDrag", "item:Exit"}
+                         : V{"item:Enter", "item:Down", "item:Up", "item:Click", "item:Exit"};
+        EXPECT_EQ(Take(), want) << "density " << c.density << " move " << c.move;
+    }
+    EXPECT_EQ(list->GetComponent<DragProbe>()->lastDelta, (Vector2{0, 2}));
+
+    // A cancelled pointer ends its drag and never clicks.
+    events.density = 1;
+    events.PointerDown(0, {50, 50});
+    events.PointerMove(0, {80, 50});
+    events.PointerCancel(0);
+    EXPECT_EQ(Take(), (V{"item:Enter", "item:Down", "item:Up", "list:BeginDrag", "list:Drag", "list:EndDrag",
+                         "item:Exit"}));
+}
+
+TEST_F(InputTest, EnterAndExitFollowTheHierarchy) {
+    GameObject* a = Node(canvas, "a", {0, 0, 100, 100});
+    a->AddComponent<Probe>();
+    GameObject* b = Node(canvas, "b", {200, 0, 300, 300});
+    b->AddComponent<Probe>();
+    Node(b, "bc", {0, 0, 50, 50})->AddComponent<Probe>();
+    Resolve();
+    events.PointerMove(-1, {50, 50});
+    events.PointerMove(-1, {400, 200});
+    events.PointerMove(-1, {210, 10});
+    events.PointerMove(-1, {400, 200});
+    events.PointerMove(-1, {900, 900});
+    EXPECT_EQ(Take(), (V{"a:Enter", "a:Exit", "b:Enter", "bc:Enter", "bc:Exit", "b:Exit"}));
+    EXPECT_FALSE(events.IsPointerOverGameObject(-1));
+}
+
+TEST_F(InputTest, HandlersMayDestroyTheirPanelDuringAClick) {
+    GameObject* panel = Node(canvas, "panel", {0, 0, 300, 300});
+    GameObject* close = Node(panel, "close", {0, 0, 100, 100});
+    auto* probe = close->AddComponent<Probe>();
+    probe->onClick = [panel] { Destroy(panel); };
+    Resolve();
+    Tap({50, 50});
+    EXPECT_EQ(Take(), (V{"close:Enter", "close:Down", "close:Up", "close:Click", "close:Exit"}));
+    Scene::FlushDestroyed();
+    Tap({50, 50});
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(events.Raycast({50, 50}), nullptr);
+
+    // Pending destruction already hides a panel from input.
+    GameObject* other = Node(canvas, "other", {0, 0, 300, 300});
+    other->AddComponent<Probe>();
+    Resolve();
+    Destroy(other);
+    Tap({50, 50});
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(InputTest, ButtonsInAScrollRectScrollWhenDragged) {
+    GameObject* view = Node(canvas, "view", {0, 0, 400, 400});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    GameObject* content = Node(view, "content", {0, -400, 400, 800}, false);
+    scroll->content = &content->transform();
+    GameObject* cell = Node(content, "cell", {0, 600, 400, 100});
+    auto* button = cell->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    scene.Update(0);
+    Resolve();
+
+    Tap({200, 250});
+    EXPECT_EQ(clicks, 1);
+
+    events.PointerDown(0, {200, 250});
+    EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Pressed);
+    events.PointerMove(0, {200, 280});
+    events.PointerMove(0, {200, 330});
+    EXPECT_NE(button->currentSelectionState(), Selectable::SelectionState::Pressed)
+        << "the press was cancelled";
+    events.PointerUp(0, {200, 330});
+    EXPECT_EQ(clicks, 1);
+    // The drag starts where the pointer crossed the threshold, so the content does not jump.
+    EXPECT_FLOAT_EQ(content->transform().anchoredPosition.y, -400 + 50);
+}
+
+TEST_F(InputTest, SlidersDragWithoutAThreshold) {
+    GameObject* root = Node(canvas, "slider", {100, 100, 200, 40});
+    auto* slider = root->AddComponent<Slider>();
+    GameObject* area = Node(root, "area", {0, 0, 200, 40}, false);
+    GameObject* handle = Node(area, "handle", {0, 0, 20, 40});
+    handle->transform().pivot = {0.5f, 0.5f};
+    slider->handleRect = &handle->transform();
+    Resolve();
+    events.PointerDown(0, {150, 120});
+    EXPECT_FLOAT_EQ(slider->value(), 0.25f);
+    events.PointerMove(0, {153, 120});
+    EXPECT_FLOAT_EQ(slider->value(), 0.265f);
+    events.PointerUp(0, {153, 120});
+}
+
+TEST_F(InputTest, KeysAndTextGoToTheFocusedFieldAndEscapeIsBack) {
+    GameObject* fieldGo = Node(canvas, "field", {0, 0, 400, 80});
+    auto* field = fieldGo->AddComponent<InputField>();
+    Node(canvas, "elsewhere", {500, 0, 100, 100});
+    Resolve();
+    int backs = 0;
+    events.onBack.AddListener([&] { ++backs; });
+
+    events.KeyDown(Key::Escape);
+    events.KeyDown(Key::Back);
+    EXPECT_EQ(backs, 2);
+    events.TextInput("lost"); // nobody has the keyboard
+
+    Tap({10, 10});
+    EXPECT_TRUE(field->isFocused());
+    events.TextInput("Zoë");
+    events.KeyDown(Key::Backspace);
+    Tap({20, 20}); // pressing the field again keeps editing
+    events.TextInput("e");
+    EXPECT_EQ(field->text(), "Zoe");
+    events.KeyDown(Key::Escape);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(backs, 2) << "escape first closes the keyboard";
+
+    field->ActivateInputField();
+    Tap({550, 50});
+    EXPECT_FALSE(field->isFocused()) << "a press elsewhere ends editing";
+}
+
+TEST_F(InputTest, SdlEventsBecomePointerAndKeyEvents) {
+    GameObject* target = Node(canvas, "target", {0, 1800, 100, 120});
+    target->AddComponent<Probe>();
+    auto* field = Node(canvas, "field", {500, 0, 100, 100})->AddComponent<InputField>();
+    Resolve();
+    SdlInput sdl(events);
+    sdl.SetScreenSize({540, 960}, {1080, 1920}); // a high-density window: two pixels a window unit
+    EXPECT_EQ(sdl.MouseToScreen(0, 0), (Vector2{1, 1919}));
+    EXPECT_EQ(sdl.TouchToScreen(0.5f, 0.25f), (Vector2{540, 1440}));
+    EXPECT_EQ(sdl.TouchToScreen(std::nanf(""), 1), (Vector2{0, 0}));
+    EXPECT_EQ(sdl.ScreenRectToWindow({500, 0, 100, 100}).y, 910);
+
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 10;
+    e.button.y = 20;
+    EXPECT_TRUE(sdl.Handle(e));
+    e.type = SDL_MOUSEBUTTONUP;
+    sdl.Handle(e);
+    EXPECT_EQ(Take(), (V{"target:Enter", "target:Down", "target:Up", "target:Click", "target:Exit"}));
+
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.which = SDL_TOUCH_MOUSEID; // a copy of a touch: ignored
+    EXPECT_FALSE(sdl.Handle(e));
+
+    e = SDL_Event{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 987654321;
+    e.tfinger.x = 0.02f;
+    e.tfinger.y = 0.01f;
+    sdl.Handle(e);
+    e.type = SDL_FINGERUP;
+    sdl.Handle(e);
+    EXPECT_EQ(Take(), (V{"target:Enter", "target:Down", "target:Up", "target:Click", "target:Exit"}));
+
+    int backs = 0;
+    events.onBack.AddListener([&] { ++backs; });
+    e = SDL_Event{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_AC_BACK;
+    sdl.Handle(e);
+    EXPECT_EQ(backs, 1);
+
+    field->ActivateInputField();
+    e = SDL_Event{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", "你好");
+    sdl.Handle(e);
+    e = SDL_Event{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_BACKSPACE;
+    sdl.Handle(e);
+    EXPECT_EQ(field->text(), "你");
+}
+
+} // namespace
