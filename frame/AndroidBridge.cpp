@@ -1,27 +1,23 @@
 #include "frame/AndroidBridge.h"
 
-#include "platform/core/Log.h"
+#include "platform/device/Device.h"
 
 namespace {
-// Used until the platform device layer answers: logs and gives the desktop defaults.
-class PlainBridge final : public AndroidBridge {
+// The platform device layer answers: the desktop implementation, or whatever a test installed there.
+class DeviceBridge final : public AndroidBridge {
 public:
-    int GetAndroidVersion() override { return 30; }
-    void PlayintAds(bool playing) override {
-        Log::Info(std::string("PlayintAds ") + (playing ? "true" : "false"));
+    int GetAndroidVersion() override { return Device::Current().GetAndroidVersion(); }
+    void PlayintAds(bool playing) override { Device::Current().PlayintAds(playing); }
+    void shareImage(const std::string& filePath, const std::string& title, const std::string& shareUrl) override {
+        Device::Current().shareImage(filePath, title, shareUrl);
     }
-    void shareImage(const std::string& filePath, const std::string& title,
-                    const std::string& shareUrl) override {
-        Log::Info("shareImage " + filePath + " " + title + " " + shareUrl);
+    int Language() override { return static_cast<int>(Device::Current().Language()); }
+    float Density() override { return Device::Current().Density(); }
+    bool HasPermission(const std::string& permission) override { return Device::Current().HasPermission(permission); }
+    void RequestPermission(const std::string& permission) override {
+        Device::Current().RequestPermission(permission, [](bool) {});
     }
-    int Language() override { return 10; }
-    float Density() override { return 1; }
-    bool HasPermission(const std::string&) override { return true; }
-    void RequestPermission(const std::string&) override {}
-    bool OpenAddress(const std::string& address) override {
-        Log::Info("open " + address);
-        return false;
-    }
+    bool OpenAddress(const std::string& address) override { return Device::Current().OpenURL(address); }
 };
 
 std::unique_ptr<AndroidBridge>& Installed() {
@@ -32,10 +28,8 @@ std::unique_ptr<AndroidBridge>& Installed() {
 
 AndroidBridge& AndroidBridge::Current() {
     if (auto& b = Installed()) return *b;
-    static PlainBridge fallback;
-    return fallback;
+    static DeviceBridge device;
+    return device;
 }
 
-void AndroidBridge::Install(std::unique_ptr<AndroidBridge> bridge) {
-    Installed() = std::move(bridge);
-}
+void AndroidBridge::Install(std::unique_ptr<AndroidBridge> bridge) { Installed() = std::move(bridge); }
