@@ -1,1 +1,50 @@
-int main() { return 0; }
+// The zandoro executable: parses the command line, opens the app host (a window, or headless) and
+// boots the first scene; with --script it drives the app from a script and exits with its result.
+#include "app/AppOptions.h"
+#include "app/Boot.h"
+#include "platform/apphost/AppHost.h"
+#include "platform/storage/AppFolders.h"
+#include "platform/testing/Script.h"
+#include "platform/testing/TestHost.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = ParseAppOptions(args, error);
+    if (!options) {
+        std::cerr << "zandoro: " << error << "\n";
+        return 2;
+    }
+    if (options->help) {
+        std::cout << AppUsage();
+        return 0;
+    }
+    if (!options->dataDir.empty()) AppFolders::SetDataFolder(options->dataDir);
+
+    if (options->HasScript()) {
+        TestHost test(options->width > 0 ? options->width : AppHost::kReferenceWidth,
+                      options->height > 0 ? options->height : AppHost::kReferenceHeight);
+        if (!test.host().Ok()) return 2;
+        BootFirstScene(test.host(), *options);
+        test.Frame();
+        int code = RunScriptFile(test, options->script, std::cerr);
+        test.host().Shutdown();
+        return code;
+    }
+
+    AppHostConfig config;
+    config.headless = options->headless;
+    config.width = options->width;
+    config.height = options->height;
+    AppHost host(config);
+    if (!host.Ok() && !options->headless) {
+        std::cerr << "zandoro: no window could be opened (try --headless)\n";
+        return 2;
+    }
+    BootFirstScene(host, *options);
+    return host.Run();
+}
