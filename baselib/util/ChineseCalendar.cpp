@@ -150,6 +150,15 @@ std::string Concat(std::string_view a, std::string_view b, std::string_view c = 
     return s;
 }
 
+// "name[yyyy-MM-dd]"
+std::string TermText(int term, const DateTime& moment) {
+    std::string s(lunar::kSolarTermNames[term]);
+    s += '[';
+    s += moment.ToString("yyyy-MM-dd");
+    s += ']';
+    return s;
+}
+
 } // namespace
 
 DateTime ChineseCalendar::MinDay() {
@@ -375,8 +384,7 @@ std::string ChineseCalendar::ChineseTwentyFourPrevDay() const {
     const int year = _date.Year(), doy = _date.DayOfYear();
     for (int i = 23; i >= 0; --i) {
         const DateTime t = TermMoment(year, i);
-        if (t.DayOfYear() < doy)
-            return Concat(lunar::kSolarTermNames[i], "[" + t.ToString("yyyy-MM-dd") + "]");
+        if (t.DayOfYear() < doy) return TermText(i, t);
     }
     return {};
 }
@@ -385,8 +393,7 @@ std::string ChineseCalendar::ChineseTwentyFourNextDay() const {
     const int year = _date.Year(), doy = _date.DayOfYear();
     for (int i = 0; i < 24; ++i) {
         const DateTime t = TermMoment(year, i);
-        if (t.DayOfYear() > doy)
-            return Concat(lunar::kSolarTermNames[i], "[" + t.ToString("yyyy-MM-dd") + "]");
+        if (t.DayOfYear() > doy) return TermText(i, t);
     }
     return {};
 }
