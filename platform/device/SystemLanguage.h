@@ -1,0 +1,61 @@
+#pragma once
+// The device language, numbered as the engine's language list that the language tables are keyed by
+// (the table row of a language has the ID of its number plus 1).
+#include <string_view>
+
+enum class SystemLanguage {
+    Afrikaans = 0,
+    Arabic = 1,
+    Basque = 2,
+    Belarusian = 3,
+    Bulgarian = 4,
+    Catalan = 5,
+    Chinese = 6,
+    Czech = 7,
+    Danish = 8,
+    Dutch = 9,
+    English = 10,
+    Estonian = 11,
+    Faroese = 12,
+    Finnish = 13,
+    French = 14,
+    German = 15,
+    Greek = 16,
+    Hebrew = 17,
+    Hungarian = 18,
+    Icelandic = 19,
+    Indonesian = 20,
+    Italian = 21,
+    Japanese = 22,
+    Korean = 23,
+    Latvian = 24,
+    Lithuanian = 25,
+    Norwegian = 26,
+    Polish = 27,
+    Portuguese = 28,
+    Romanian = 29,
+    Russian = 30,
+    SerboCroatian = 31,
+    Slovak = 32,
+    Slovenian = 33,
+    Spanish = 34,
+    Swedish = 35,
+    Thai = 36,
+    Turkish = 37,
+    Ukrainian = 38,
+    Vietnamese = 39,
+    ChineseSimplified = 40,
+    ChineseTraditional = 41,
+    Unknown = 42,
+};
+
+const char* SystemLanguageName(SystemLanguage language);
+
+// A POSIX locale name ("de_DE.UTF-8", "zh_TW", "pt-BR", "sr_RS@latin") to its language. Chinese is
+// simplified unless the region is Taiwan, Hong Kong or Macao or the script is Hant. "C" and "POSIX",
+// the untranslated locales, are English; anything not recognised is Unknown.
+SystemLanguage LanguageFromLocale(std::string_view locale);
+
+// The language of the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty (English when
+// none is: the "C" locale).
+SystemLanguage LanguageFromEnvironment();
