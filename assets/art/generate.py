@@ -79,9 +79,10 @@ def sparkle_path(cx, cy, r):
             f'Q {cx - q} {cy + q} {cx - r} {cy} Q {cx - q} {cy - q} {cx} {cy - r} Z')
 
 
-def svg(layers, w=1080, h=1080):
+def svg(layers, size=1080):
+    """A part file: the layers drawn in canvas units (1080 x 1080), written at `size` pixels."""
     body = ''.join(f'<g id="L_{name}">{content}</g>' for name, content in layers)
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 1080 1080">'
             f'{DEFS}{body}</svg>\n')
 
 
@@ -744,8 +745,16 @@ def main():
         for p in (p for p in parts if p['cat'] == c):
             folder = os.path.join(parts_dir, f'{c:02d}_{name.lower()}')
             os.makedirs(folder, exist_ok=True)
-            with open(os.path.join(folder, f'{p["id"]}.svg'), 'w') as f:
-                f.write(svg(p['layers']))
+            layers = p['layers']
+            if c == 16:
+                # The avatar view stretches a background's first layer over the canvas; drawing it at a
+                # quarter of the size keeps its decode fast and loses nothing for a fill or a gradient.
+                with open(os.path.join(folder, f'{p["id"]}_base.svg'), 'w') as f:
+                    f.write(svg(layers[:1], size=270))
+                layers = layers[1:]
+            if layers:
+                with open(os.path.join(folder, f'{p["id"]}.svg'), 'w') as f:
+                    f.write(svg(layers))
             row = dict(ID=p['id'], typeID=c, typeName=name, layerIndex=layer_of[c], isPictureName=p['model'],
                        colorType=p['colorType'], unlockType=p['unlock'], isActive=p['active'], isNew=False)
             if p['model'] != 1:

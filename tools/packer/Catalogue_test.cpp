@@ -117,13 +117,17 @@ TEST(ShippedContent, EverySpriteARowNamesIsInItsGroup) {
             auto& group = Group(dir / "item" / (Lower(name) + ".bytes"));
             ASSERT_TRUE(group.count(name)) << part.id << " " << name;
             const SpriteEntry& e = group.at(name);
-            EXPECT_EQ(e.w, 1080);
-            EXPECT_EQ(e.h, 1080);
             Surface s = Raster::DecodePng(e.png);
             EXPECT_LE(e.x + Raster::Width(s.get()), e.w) << name;
             EXPECT_LE(e.y + Raster::Height(s.get()), e.h) << name;
             if (part.typeID == Catalogue::BackgroundType && name == part.groupID.front()) {
-                EXPECT_EQ(Raster::Width(s.get()), 1080) << "a background's first layer fills the canvas";
+                // Stretched over the canvas by the avatar view: square, and opaque to its edges.
+                EXPECT_EQ(e.w, e.h) << name;
+                EXPECT_EQ(Raster::Width(s.get()), e.w) << name;
+                EXPECT_EQ(Raster::Height(s.get()), e.h) << name;
+            } else {
+                EXPECT_EQ(e.w, 1080) << name;
+                EXPECT_EQ(e.h, 1080) << name;
             }
         }
         std::string icons = c.IconGroup(part);

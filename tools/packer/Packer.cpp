@@ -161,11 +161,11 @@ void Packer::Run() {
 void Packer::ScanArt() {
     auto files = SvgFiles(m_options.artDir / "parts");
     std::vector<std::vector<std::string>> names(files.size());
+    std::vector<PixelRect> sizes(files.size());
     ParallelFor(files.size(), m_options.jobs, [&](size_t i) {
         SvgArt art(files[i]);
-        if (art.Width() != 1080 || art.Height() != 1080)
-            throw std::runtime_error(files[i].string() + ": part art must be drawn on a 1080 x 1080 canvas");
         names[i] = art.Sprites();
+        sizes[i] = {0, 0, art.Width(), art.Height()};
     });
     std::map<std::string, fs::path> byLower;
     for (size_t i = 0; i < files.size(); ++i) {
@@ -174,7 +174,7 @@ void Packer::ScanArt() {
             if (!fresh)
                 throw std::runtime_error(files[i].string() + ": the sprite " + n + " is also drawn by " +
                                          it->second.string());
-            m_items[n] = {files[i], {}};
+            m_items[n] = {files[i], {}, sizes[i].w, sizes[i].h};
         }
     }
     fs::path uiDir = m_options.artDir / "ui";
@@ -197,11 +197,22 @@ void Packer::ScanArt() {
 
 void Packer::CheckRows() const {
     fs::path table = m_options.tableDir / "deploy_dressup.txt";
-    for (const auto& part : m_catalogue.parts)
-        for (const auto& name : m_catalogue.ItemSprites(part))
-            if (!m_items.count(name))
+    for (const auto& part : m_catalogue.parts) {
+        for (const auto& name : m_catalogue.ItemSprites(part)) {
+            auto it = m_items.find(name);
+            if (it == m_items.end())
                 throw std::runtime_error(table.string() + ": part " + std::to_string(part.id) +
                                          " names the sprite " + name + ", which no art source draws");
+            // The avatar view stretches a background's first layer over the canvas, so that layer may be
+            // drawn smaller (it decodes faster); every other layer must line up on the shared canvas.
+            bool stretched =
+                part.typeID == Catalogue::BackgroundType && part.hasGroup && name == part.groupID.front();
+            const SpriteSource& src = it->second;
+            if (stretched ? src.width != src.height : (src.width != 1080 || src.height != 1080))
+                throw std::runtime_error(src.file.string() + ": the sprite " + name + " must be drawn on a " +
+                                         (stretched ? "square" : "1080 x 1080") + " canvas");
+        }
+    }
     for (const auto& [group, name] : ContentNames::RequiredUiSprites()) {
         auto it = m_ui.find(group);
         if (it == m_ui.end() || !it->second.count(name))
@@ -277,7 +288,7 @@ void Packer::PackIcons() {
             auto& art = arts[file];
             if (!art) art = std::make_unique<SvgArt>(file);
             Surface tmp = Raster::Create(IconSize, IconSize);
-            art->Render(n, tmp.get(), scale, dx, dy);
+            art->Render(n, tmp.get(), scale * 1080.0 / art->Width(), dx, dy);
             bool isLayer =
                 part.hasGroup && std::find(part.groupID.begin(), part.groupID.end(), n) != part.groupID.end();
             Rgba tint = isLayer ? IconColor(part.typeID, layer++)
@@ -329,7 +340,7 @@ void Packer::WriteSheets() {
     ParallelFor(names.size(), m_options.jobs, [&](size_t i) {
         SvgArt art(m_items.at(names[i]).file);
         rendered[i] = Raster::Create(cell, cell);
-        art.Render(names[i], rendered[i].get(), scale);
+        art.Render(names[i], rendered[i].get(), scale * 1080.0 / art.Width());
     });
     std::map<std::string, Surface> small;
     for (size_t i = 0; i < names.size(); ++i)
@@ -366,10 +377,8 @@ void Packer::WriteSheets() {
                 int x = column++ * cell, y = (cat - firstCat) * (cell + 30);
                 Raster::TintOver(sheet.get(), c.get(), {}, x, y);
                 std::string label = std::to_string(p.id);
-                if (p.unlockType != 0)
-                    label += " locked";
-                if (!p.isActive)
-                    label += " reward";
+                if (p.unlockType != 0) label += " locked";
+                if (!p.isActive) label += " reward";
                 DrawLabel(sheet.get(), label, x + 8, y + cell + 22, 20);
             }
         }
@@ -440,39 +449,38 @@ void Packer::WriteSheets() {
         for (size_t pos = 0; pos <= list.size();) {
             size_t end = list.find(';', pos);
             looks.push_back(list.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
-            if (end == std::string::npos)
-                break;
+            if (end == std::string::npos) break;
             pos = end + 1;
         }
     }
     const int tile = looks.size() == 1 ? 1080 : 540;
-    Surface character = Raster::Create(looks.size() == 1 ? 1080 : 1080, looks.size() <= 2 && looks.size() > 1 ? 540 : 1080);
+    Surface character =
+        Raster::Create(looks.size() == 1 ? 1080 : 1080, looks.size() <= 2 && looks.size() > 1 ? 540 : 1080);
     for (size_t n = 0; n < looks.size() && n < 4; ++n) {
         auto outfit = initial;
         auto colors = roleColors;
         const std::string& list = looks[n];
         for (size_t pos = 0; pos < list.size();) {
             size_t end = list.find(',', pos);
-            int id = std::atoi(list.substr(pos, end == std::string::npos ? std::string::npos : end - pos).c_str());
+            int id =
+                std::atoi(list.substr(pos, end == std::string::npos ? std::string::npos : end - pos).c_str());
             if (const CataloguePart* p = m_catalogue.Part(id)) {
                 outfit[p->typeID] = p->isPictureName == Catalogue::DeleteModel ? -1 : id;
                 colors[p->typeID].clear();
                 for (size_t k = 0; k < 4; ++k)
                     colors[p->typeID].push_back(IconColor(p->typeID, k));
             }
-            if (end == std::string::npos)
-                break;
+            if (end == std::string::npos) break;
             pos = end + 1;
         }
         std::map<std::string, Surface> full;
         for (const auto& [cat, id] : outfit) {
             const CataloguePart* p = id == -1 ? nullptr : m_catalogue.Part(id);
-            if (!p)
-                continue;
+            if (!p) continue;
             for (const auto& name : m_catalogue.ItemSprites(*p)) {
                 SvgArt art(m_items.at(name).file);
                 full[name] = Raster::Create(tile, tile);
-                art.Render(name, full[name].get(), tile / 1080.0);
+                art.Render(name, full[name].get(), tile / double(art.Width()));
             }
         }
         Surface one = Compose(outfit, colors, full, tile);

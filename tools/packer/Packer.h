@@ -32,7 +32,8 @@ public:
 private:
     struct SpriteSource {
         std::filesystem::path file;
-        PixelRect bounds; // visible pixels on the file's canvas, known after packing the item groups
+        PixelRect bounds;          // visible pixels on the file's canvas, known after packing the item groups
+        int width = 0, height = 0; // the file's canvas
     };
 
     void ScanArt();

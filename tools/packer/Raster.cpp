@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cairo.h>
+#include <cstdlib>
 #include <cstring>
+#include <png.h>
 #include <stdexcept>
+#include <vector>
 
 void SurfaceDeleter::operator()(cairo_surface_t* s) const {
     if (s) cairo_surface_destroy(s);
@@ -96,13 +99,70 @@ void TintOver(cairo_surface_t* dst, cairo_surface_t* src, Rgba tint, int ox, int
 }
 
 std::string EncodePng(cairo_surface_t* s) {
+    // Written with libpng rather than cairo so that the format can be chosen for decoding speed: unfiltered
+    // rows (smaller too, for this flat art), and grey + alpha for pictures without colour, which halves
+    // the bytes to inflate.
+    cairo_surface_flush(s);
+    const int w = Width(s), h = Height(s), stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    std::vector<unsigned char> rgba(size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        unsigned char* out = rgba.data() + size_t(y) * w * 4;
+        for (int x = 0; x < w; ++x) {
+            uint32_t p = row[x];
+            unsigned a = p >> 24;
+            unsigned r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+            if (a != 0 && a != 255) {
+                r = (r * 255 + a / 2) / a;
+                g = (g * 255 + a / 2) / a;
+                b = (b * 255 + a / 2) / a;
+            }
+            out[x * 4] = uint8_t(std::min(r, 255u));
+            out[x * 4 + 1] = uint8_t(std::min(g, 255u));
+            out[x * 4 + 2] = uint8_t(std::min(b, 255u));
+            out[x * 4 + 3] = uint8_t(a);
+        }
+    }
+    bool grey = std::getenv("ZD_NO_GREY") == nullptr;
+    for (size_t i = 0; grey && i < rgba.size(); i += 4)
+        grey = rgba[i] == rgba[i + 1] && rgba[i] == rgba[i + 2];
+    if (grey) {
+        for (size_t i = 0, j = 0; i < rgba.size(); i += 4, j += 2) {
+            rgba[j] = rgba[i];
+            rgba[j + 1] = rgba[i + 3];
+        }
+        rgba.resize(rgba.size() / 2);
+    }
+    const size_t rowBytes = size_t(w) * (grey ? 2 : 4);
     std::string out;
-    auto write = [](void* closure, const unsigned char* data, unsigned int length) {
-        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    if (cairo_surface_write_to_png_stream(s, write, &out) != CAIRO_STATUS_SUCCESS)
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
         throw std::runtime_error("cannot encode a PNG picture");
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        throw std::runtime_error("cannot encode a PNG picture");
+    }
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep bytes, png_size_t length) {
+            static_cast<std::string*>(png_get_io_ptr(p))
+                ->append(reinterpret_cast<const char*>(bytes), length);
+        },
+        nullptr);
+    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8,
+                 grey ? PNG_COLOR_TYPE_GRAY_ALPHA : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 6);
+    png_write_info(png, info);
+    for (int y = 0; y < h; ++y)
+        png_write_row(png, rgba.data() + y * rowBytes);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
     return out;
 }
 
