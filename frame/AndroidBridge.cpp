@@ -8,12 +8,15 @@ class DeviceBridge final : public AndroidBridge {
 public:
     int GetAndroidVersion() override { return Device::Current().GetAndroidVersion(); }
     void PlayintAds(bool playing) override { Device::Current().PlayintAds(playing); }
-    void shareImage(const std::string& filePath, const std::string& title, const std::string& shareUrl) override {
+    void shareImage(const std::string& filePath, const std::string& title,
+                    const std::string& shareUrl) override {
         Device::Current().shareImage(filePath, title, shareUrl);
     }
     int Language() override { return static_cast<int>(Device::Current().Language()); }
     float Density() override { return Device::Current().Density(); }
-    bool HasPermission(const std::string& permission) override { return Device::Current().HasPermission(permission); }
+    bool HasPermission(const std::string& permission) override {
+        return Device::Current().HasPermission(permission);
+    }
     void RequestPermission(const std::string& permission) override {
         Device::Current().RequestPermission(permission, [](bool) {});
     }
@@ -32,4 +35,6 @@ AndroidBridge& AndroidBridge::Current() {
     return device;
 }
 
-void AndroidBridge::Install(std::unique_ptr<AndroidBridge> bridge) { Installed() = std::move(bridge); }
+void AndroidBridge::Install(std::unique_ptr<AndroidBridge> bridge) {
+    Installed() = std::move(bridge);
+}

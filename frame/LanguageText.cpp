@@ -1,0 +1,19 @@
+#include "frame/LanguageText.h"
+
+#include "frame/Tools.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
+
+void LanguageText::Refresh() {
+    if (langId == -1) return;
+    if (auto* t = GetComponent<Text>()) t->text = Tools::Instance().GetLanguage(langId);
+}
+
+LanguageText* LanguageText::Attach(GameObject* textObject, int id) {
+    if (!textObject) return nullptr;
+    auto* lt = textObject->GetComponent<LanguageText>();
+    if (!lt) lt = textObject->AddComponent<LanguageText>();
+    lt->langId = id;
+    lt->Refresh();
+    return lt;
+}
