@@ -49,19 +49,28 @@ int DesProvider::Transform(const std::string& key, const std::vector<uint8_t>& i
     return CErrCode::ERR_CommonSuccess;
 }
 
-std::mutex DESCryptoHelper::s_keyLock;
-std::string DESCryptoHelper::m_key = CryptoSettings::Current().desKey;
+struct DESCryptoHelper::Keys {
+    std::mutex lock;
+    std::string m_key = CryptoSettings::Current().desKey;
+};
+
+DESCryptoHelper::Keys& DESCryptoHelper::KeyStore() {
+    static Keys keys;
+    return keys;
+}
 
 DESCryptoHelper::DESCryptoHelper() : m_provider(std::make_unique<DesProvider>()) {}
 
 std::string DESCryptoHelper::KeyValue() {
-    std::lock_guard<std::mutex> lock(s_keyLock);
-    return m_key;
+    Keys& keys = KeyStore();
+    std::lock_guard<std::mutex> lock(keys.lock);
+    return keys.m_key;
 }
 
 void DESCryptoHelper::SetKeyValue(const std::string& key) {
-    std::lock_guard<std::mutex> lock(s_keyLock);
-    m_key = key;
+    Keys& keys = KeyStore();
+    std::lock_guard<std::mutex> lock(keys.lock);
+    keys.m_key = key;
 }
 
 int DESCryptoHelper::Run(const std::vector<uint8_t>& input, std::vector<uint8_t>& output, bool encrypt) {

@@ -61,8 +61,9 @@ private:
     int Run(const std::vector<uint8_t>& input, std::vector<uint8_t>& output, bool encrypt);
 
     std::unique_ptr<DesProvider> m_provider;
-    static std::mutex s_keyLock;
-    static std::string m_key;
+    // The key (m_key) is made from the settings on first use and guarded by a lock.
+    struct Keys;
+    static Keys& KeyStore();
 };
 
 } // namespace baselib

@@ -129,28 +129,39 @@ int Crypt(const std::string& keyText, bool usePrivate, const std::vector<uint8_t
 
 } // namespace
 
-std::mutex RSACryptoHelper::s_keyLock;
-std::string RSACryptoHelper::m_privateKey = CryptoSettings::Current().rsaPrivateKey;
-std::string RSACryptoHelper::m_publicKey = CryptoSettings::Current().rsaPublicKey;
+struct RSACryptoHelper::Keys {
+    std::mutex lock;
+    std::string m_privateKey = CryptoSettings::Current().rsaPrivateKey;
+    std::string m_publicKey = CryptoSettings::Current().rsaPublicKey;
+};
+
+RSACryptoHelper::Keys& RSACryptoHelper::KeyStore() {
+    static Keys keys;
+    return keys;
+}
 
 std::string RSACryptoHelper::PrivateKey() {
-    std::lock_guard<std::mutex> lock(s_keyLock);
-    return m_privateKey;
+    Keys& keys = KeyStore();
+    std::lock_guard<std::mutex> lock(keys.lock);
+    return keys.m_privateKey;
 }
 
 void RSACryptoHelper::SetPrivateKey(const std::string& key) {
-    std::lock_guard<std::mutex> lock(s_keyLock);
-    m_privateKey = key;
+    Keys& keys = KeyStore();
+    std::lock_guard<std::mutex> lock(keys.lock);
+    keys.m_privateKey = key;
 }
 
 std::string RSACryptoHelper::PublicKey() {
-    std::lock_guard<std::mutex> lock(s_keyLock);
-    return m_publicKey;
+    Keys& keys = KeyStore();
+    std::lock_guard<std::mutex> lock(keys.lock);
+    return keys.m_publicKey;
 }
 
 void RSACryptoHelper::SetPublicKey(const std::string& key) {
-    std::lock_guard<std::mutex> lock(s_keyLock);
-    m_publicKey = key;
+    Keys& keys = KeyStore();
+    std::lock_guard<std::mutex> lock(keys.lock);
+    keys.m_publicKey = key;
 }
 
 int RSACryptoHelper::Encrypt(const std::vector<uint8_t>& ToEncrypt, std::vector<uint8_t>& encrypted) {

@@ -35,9 +35,9 @@ public:
 private:
     RSACryptoHelper() = default;
 
-    static std::mutex s_keyLock;
-    static std::string m_privateKey;
-    static std::string m_publicKey;
+    // The keys (m_privateKey, m_publicKey) are made from the settings on first use and guarded by a lock.
+    struct Keys;
+    static Keys& KeyStore();
 };
 
 } // namespace baselib
