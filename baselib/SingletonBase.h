@@ -1,15 +1,14 @@
 #pragma once
 
 #include <atomic>
-#include <memory>
 #include <mutex>
 
 namespace baselib {
 
-// Base of the base library's process-wide singletons. The instance is created
-// on first use, under a lock, so GetInstance() may be called from any thread
-// (the network clients run their own threads). The instance lives until the
-// process ends.
+// Base of the base library's process-wide singletons. The instance is created on first use, under a
+// lock, so GetInstance() may be called from any thread (the network clients run their own threads).
+// The instance is never destroyed: no destructor runs at exit while other threads may still use it or
+// after the libraries it holds (OpenSSL) have shut down.
 template <typename T> class SingletonBase {
 public:
     static T& GetInstance() {
@@ -18,8 +17,7 @@ public:
             std::lock_guard<std::mutex> lock(syslock);
             instance = _instance.load(std::memory_order_relaxed);
             if (instance == nullptr) {
-                Holder() = std::unique_ptr<T>(new T());
-                instance = Holder().get();
+                instance = new T();
                 _instance.store(instance, std::memory_order_release);
             }
         }
@@ -34,11 +32,6 @@ protected:
     ~SingletonBase() = default;
 
 private:
-    static std::unique_ptr<T>& Holder() {
-        static std::unique_ptr<T> holder;
-        return holder;
-    }
-
     static inline std::atomic<T*> _instance{nullptr};
     static inline std::mutex syslock;
 };
