@@ -1,0 +1,20 @@
+#pragma once
+// Starts the outside services at launch (a listener of FrameWorkInit): the ad layer, the attribution
+// object, the event analytics and the second analytics service.
+#include "frame/SingleTon.h"
+
+#include <memory>
+#include <string>
+
+class AttributionService;
+
+class SDKManager : public SingleTon<SDKManager> {
+public:
+    // Attribution settings of this build (normally the attribution object's template values).
+    std::string devKey;
+    std::string appID;
+    // A service for the attribution object to use instead of the platform's local one (tests).
+    std::shared_ptr<AttributionService> attributionService;
+
+    void Init();
+};
