@@ -241,6 +241,12 @@ TEST(ChineseCalendar, RejectsOutOfRangeInput) {
     EXPECT_EQ(ThrowMessage([] { ChineseCalendar::BitTest32(1, -1); }), "Error Param: bitpostion[0-31]:-1");
     EXPECT_EQ(ThrowMessage([] { ChinaDate::getChinaDate(DateTime(1900, 1, 30)); }), "超出可转换的日期");
     EXPECT_EQ(ThrowMessage([] { ChinaDate::getChinaDate(DateTime(2050, 1, 23)); }), "超出可转换的日期");
+    EXPECT_EQ(ChineseCalendar::GetChineseYearDays(2020), 384);
+    EXPECT_EQ(ChineseCalendar::GetChineseYearDays(2024), 354);
+    EXPECT_THROW(ChineseCalendar::GetChineseYearDays(1899), std::out_of_range);
+    EXPECT_THROW(ChineseCalendar::GetChineseLeapMonth(2051), std::out_of_range);
+    EXPECT_EQ(ThrowMessage([] { ChineseCalendar::GetChineseMonthDays(2024, 17); }),
+              "Error Param: bitpostion[0-31]:-1");
     // 2020's ordinary fourth month has 30 days, its leap fourth month 29: day 30 exists only in the
     // ordinary one, and is bounded by the month the flag names.
     ASSERT_EQ(ChineseCalendar::GetChineseMonthDays(2020, 4), 30);
