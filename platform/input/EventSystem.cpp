@@ -4,6 +4,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ComponentKind.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Mask.h"
@@ -51,6 +52,10 @@ template <class I, class F> GameObject* ExecuteHierarchy(GameObject* start, F&& 
 }
 
 bool Inside(const RectTransform& rt, Vector2 p) {
+    // The bounds first: most nodes are far from the point, and that test needs no inverse.
+    const Rect& b = rt.resolvedWorldRect;
+    if (p.x < b.x || p.y < b.y || p.x > b.xMax() || p.y > b.yMax()) return false;
+    if (rt.resolvedWorld.IsAxisAligned()) return true;
     if (!rt.resolvedWorld.Invertible()) return false;
     Vector2 l = rt.resolvedWorld.Inverse().Apply(p);
     const Rect& r = rt.resolvedRect;
@@ -61,22 +66,31 @@ GameObject* RaycastNode(GameObject* g, Vector2 p, bool blocks, bool isCanvasRoot
     if (!g->activeInHierarchy() || g->IsDestroyPending()) return nullptr;
     const RectTransform& rt = g->transform();
     if (rt.resolvedFrame == 0) return nullptr; // never laid out, so never drawn
-    if (!isCanvasRoot)
-        if (auto* c = g->GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting)
+    // One pass over the components (the RectTransform, always first, is skipped).
+    bool hasGraphic = false;
+    const auto& comps = g->Components();
+    for (std::size_t i = 1; i < comps.size(); ++i) {
+        Component* c = comps[i].get();
+        unsigned kind = ComponentKind::Of(c);
+        if (!(kind & ComponentKind::Behaviour)) continue;
+        auto* b = static_cast<Behaviour*>(c);
+        if (!b->enabled() || b->IsDestroyPending()) continue;
+        if (kind & ComponentKind::Graphic) {
+            hasGraphic = hasGraphic || static_cast<Graphic*>(c)->raycastTarget;
+        } else if (kind & ComponentKind::CanvasGroup) {
+            auto* cg = static_cast<CanvasGroup*>(c);
+            blocks = cg->ignoreParentGroups ? cg->blocksRaycasts : blocks && cg->blocksRaycasts;
+        } else if (kind & ComponentKind::Mask) {
+            if (!Inside(rt, p)) return nullptr;
+        } else if ((kind & ComponentKind::Canvas) && static_cast<Canvas*>(c)->overrideSorting &&
+                   !isCanvasRoot) {
             return nullptr; // hit-tested in its own sorting slot
-    for (auto* cg : g->GetComponents<CanvasGroup>()) {
-        if (!cg->enabled()) continue;
-        blocks = cg->ignoreParentGroups ? cg->blocksRaycasts : blocks && cg->blocksRaycasts;
+        }
     }
-    if (auto* m = g->GetComponent<Mask>(); m && m->enabled() && !Inside(rt, p)) return nullptr;
     const auto& kids = g->Children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
         if (GameObject* hit = RaycastNode(it->get(), p, blocks, false)) return hit;
-    if (!blocks) return nullptr;
-    for (auto& c : g->Components()) {
-        auto* gr = dynamic_cast<Graphic*>(c.get());
-        if (gr && gr->enabled() && gr->raycastTarget && !gr->IsDestroyPending() && Inside(rt, p)) return g;
-    }
+    if (blocks && hasGraphic && Inside(rt, p)) return g;
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ComponentKind.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +16,17 @@ bool Canvas::isRootCanvas() const {
 }
 
 namespace {
+Canvas* CanvasOn(const GameObject* g) {
+    const auto& comps = g->Components();
+    for (std::size_t i = 1; i < comps.size(); ++i)
+        if (ComponentKind::Of(comps[i].get()) & ComponentKind::Canvas)
+            return static_cast<Canvas*>(comps[i].get());
+    return nullptr;
+}
+
 void CollectCanvases(const GameObject* g, std::vector<Canvas*>& out) {
     if (!g->activeInHierarchy()) return;
-    if (auto* c = g->GetComponent<Canvas>(); c && c->enabled() && c->isRootCanvas()) out.push_back(c);
+    if (auto* c = CanvasOn(g); c && c->enabled() && c->isRootCanvas()) out.push_back(c);
     for (auto& ch : g->Children())
         CollectCanvases(ch.get(), out);
 }

@@ -3,6 +3,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ComponentKind.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutElement.h"
@@ -27,9 +28,32 @@ struct Sizes {
     float min = 0, preferred = 0, flexible = 0;
 };
 
+template <class T> constexpr unsigned KindBit();
+template <> constexpr unsigned KindBit<LayoutElement>() {
+    return ComponentKind::LayoutElement;
+}
+template <> constexpr unsigned KindBit<ContentSizeFitter>() {
+    return ComponentKind::ContentSizeFitter;
+}
+template <> constexpr unsigned KindBit<GridLayoutGroup>() {
+    return ComponentKind::GridLayoutGroup;
+}
+template <> constexpr unsigned KindBit<Canvas>() {
+    return ComponentKind::Canvas;
+}
+template <> constexpr unsigned KindBit<HorizontalOrVerticalLayoutGroup>() {
+    return ComponentKind::HorizontalOrVerticalLayoutGroup;
+}
+
+// The first enabled component of type T; the RectTransform (always first) is skipped.
 template <class T> T* Enabled(const GameObject* g) {
-    for (auto* c : g->GetComponents<T>())
-        if (c->enabled()) return c;
+    const auto& list = g->Components();
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        Component* c = list[i].get();
+        if (!(ComponentKind::Of(c) & KindBit<T>())) continue;
+        auto* t = static_cast<T*>(c);
+        if (t->enabled() && !t->IsDestroyPending()) return t;
+    }
     return nullptr;
 }
 
@@ -137,17 +161,21 @@ Sizes GridSizes(const GridLayoutGroup& g, int axis) {
 Sizes ElementSizes(const RectTransform& rt, int axis) {
     Sizes s;
     const GameObject* g = rt.gameObject();
-    for (auto& comp : g->Components()) {
-        auto* b = dynamic_cast<Behaviour*>(comp.get());
-        if (!b || !b->enabled()) continue;
-        if (auto* gr = dynamic_cast<Graphic*>(b)) {
+    const auto& comps = g->Components();
+    for (std::size_t i = 1; i < comps.size(); ++i) {
+        Component* comp = comps[i].get();
+        unsigned kind = ComponentKind::Of(comp);
+        if (!(kind & ComponentKind::Behaviour) || !static_cast<Behaviour*>(comp)->enabled()) continue;
+        if (kind & ComponentKind::Graphic) {
+            auto* gr = static_cast<Graphic*>(comp);
             s.preferred = std::max(s.preferred, axis == 0 ? gr->preferredWidth() : gr->preferredHeight());
-        } else if (auto* hv = dynamic_cast<HorizontalOrVerticalLayoutGroup*>(b)) {
-            Sizes t = GroupSizes(*hv, axis);
+        } else if (kind & ComponentKind::HorizontalOrVerticalLayoutGroup) {
+            Sizes t = GroupSizes(*static_cast<HorizontalOrVerticalLayoutGroup*>(comp), axis);
             s.min = std::max(s.min, t.min);
             s.preferred = std::max(s.preferred, t.preferred);
             s.flexible = std::max(s.flexible, t.flexible);
-        } else if (auto* grid = dynamic_cast<GridLayoutGroup*>(b)) {
+        } else if (kind & ComponentKind::GridLayoutGroup) {
+            auto* grid = static_cast<GridLayoutGroup*>(comp);
             Sizes t = GridSizes(*grid, axis);
             s.min = std::max(s.min, t.min);
             s.preferred = std::max(s.preferred, t.preferred);
@@ -285,8 +313,7 @@ void ApplyGrid(GridLayoutGroup& g) {
     }
 }
 
-void Pass(GameObject* g, int axis) {
-    if (!g->activeInHierarchy()) return;
+void Arrange(GameObject* g, int axis) {
     if (auto* f = Enabled<ContentSizeFitter>(g)) {
         auto mode = axis == 0 ? f->horizontalFit : f->verticalFit;
         if (mode != ContentSizeFitter::FitMode::Unconstrained) {
@@ -298,6 +325,11 @@ void Pass(GameObject* g, int axis) {
     if (auto* hv = Enabled<HorizontalOrVerticalLayoutGroup>(g)) ApplyHV(*hv, axis);
     if (axis == 1)
         if (auto* grid = Enabled<GridLayoutGroup>(g)) ApplyGrid(*grid);
+}
+
+void Pass(GameObject* g, int axis) {
+    if (!g->activeInHierarchy()) return;
+    if (g->Components().size() > 1) Arrange(g, axis);
     for (auto& ch : g->Children())
         Pass(ch.get(), axis);
 }
