@@ -96,8 +96,10 @@ bool Write(const fs::path& path, std::string_view data, std::string* error) {
         if (error) *error = "cannot save " + path.string() + ": cannot create folder (" + ec.message() + ")";
         return false;
     }
-    const fs::path temp = folder / ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) +
-                                    "-" + std::to_string(g_tempCounter.fetch_add(1)));
+    std::string tempName(".");
+    tempName += path.filename().string();
+    tempName += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(g_tempCounter.fetch_add(1));
+    const fs::path temp = folder / tempName;
 
     if (Injected(WriteStep::CreateTemp)) return Fail(error, path, WriteStep::CreateTemp, 0);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

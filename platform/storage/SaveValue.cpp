@@ -236,7 +236,9 @@ bool SaveReader::NextElement() {
         f.current = nullptr;
         return false;
     }
-    f.name = "[" + std::to_string(f.index++) + "]";
+    f.name = std::to_string(f.index++);
+    f.name.insert(f.name.begin(), '[');
+    f.name += ']';
     f.current = &*f.it;
     ++f.it;
     return true;
