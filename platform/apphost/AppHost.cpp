@@ -1,7 +1,9 @@
 #include "platform/apphost/AppHost.h"
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Texture2D.h"
+#include "platform/device/DesktopDevice.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/Renderer.h"
@@ -104,6 +106,7 @@ AppHost::AppHost(AppHostConfig config) : config_(std::move(config)) {
     scene_ = std::make_unique<Scene>();
     Scene::SetActive(scene_.get());
     events_ = std::make_unique<EventSystem>(scene_.get());
+    SyncDevice();
     if (videoInit_ && renderer_ && renderer_->Window()) {
         input_ = std::make_unique<SdlInput>(*events_);
         input_->InstallTextInputHook();
@@ -124,6 +127,7 @@ AppHost::~AppHost() {
     routines_->Clear();
     renderer_.reset();
     scopes_.reset();
+    AudioSystem::Close();
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (g_current == this) g_current = nullptr;
 }
@@ -150,7 +154,16 @@ void AppHost::SetFocus(bool hasFocus) {
         for (int id = -1; id < 10; ++id)
             if (events_->PointerData(id)) events_->PointerCancel(id);
     }
+    Device::Current().NotifyFocusChanged(hasFocus);
     scene_->BroadcastApplicationFocus(hasFocus);
+}
+
+void AppHost::SyncDevice() {
+    Vector2 screen = ScreenSize();
+    if (auto* desktop = dynamic_cast<DesktopDevice*>(&Device::Current())) desktop->SetScreenSize(screen);
+    // The drag threshold is in density-independent units of the device; the window shows the reference
+    // layout scaled, so a unit covers proportionally fewer screen points in a smaller window.
+    if (events_) events_->density = Device::Current().Density() * (screen.x / kReferenceWidth);
 }
 
 void AppHost::Shutdown() {
@@ -210,6 +223,7 @@ void AppHost::HandleEvent(const SDL_Event& e) {
 
 void AppHost::StepFrame(double manualDelta) {
     PumpEvents();
+    SyncDevice();
     const Clock& c = *clock_;
     scene_->Update(c.deltaTime(), c.unscaledDeltaTime());
     routines_->RunFrame();

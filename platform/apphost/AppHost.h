@@ -5,10 +5,10 @@
 //   events (SDL or injected) -> EventSystem -> Scene::Update -> routines (frame and time waits)
 //   -> tweens -> Scene::LateUpdate -> Layout::Resolve -> draw (and present) -> end-of-frame routines
 //   -> Scene::FlushDestroyed -> clock advance.
-// Focus lost / regained from the window is broadcast through the scene. Quitting (window closed,
-// SIGINT, SIGTERM, RequestQuit) broadcasts focus lost, then quit, once.
-// Main thread only; one app host at a time (it installs its clock, scheduler and tween manager as the
-// current ones for its lifetime).
+// Focus lost / regained from the window is broadcast through the scene (and reported to the Device). Quitting
+// (window closed, SIGINT, SIGTERM, RequestQuit) broadcasts focus lost, then quit, once. Main thread only; one
+// app host at a time (it installs its clock, scheduler and tween manager as the current ones for its
+// lifetime).
 #include "platform/core/Math.h"
 
 #include <cstdint>
@@ -100,6 +100,8 @@ private:
     void PumpEvents();
     void HandleEvent(const SDL_Event& e);
     void DrawFrame();
+    // Tells the device the screen size and the event system the density.
+    void SyncDevice();
     struct Scopes;
 
     AppHostConfig config_;

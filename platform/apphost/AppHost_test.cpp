@@ -1,4 +1,6 @@
 #include "platform/apphost/AppHost.h"
+#include "platform/device/FakeDevice.h"
+#include "platform/input/EventSystem.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 #include "platform/time/MonoBehaviour.h"
@@ -120,4 +122,21 @@ TEST(AppHost, RequestQuitCarriesTheExitCode) {
     EXPECT_EQ(host.Run(), 3);
     EXPECT_TRUE(host.Ok());
     EXPECT_EQ(host.ScreenSize(), (Vector2{108, 192}));
+}
+
+TEST(AppHost, ReportsFocusAndDensityToTheDevice) {
+    FakeDevice device;
+    device.dpi = 320; // density 2
+    Device::SetCurrent(&device);
+    std::vector<bool> seen;
+    device.onFocusChanged.AddListener([&](bool f) { seen.push_back(f); });
+    {
+        AppHost host(Headless()); // 108 px wide: a tenth of the reference width
+        host.StepFrame(0.1);
+        EXPECT_FLOAT_EQ(host.events().density, 0.2f);
+        host.SetFocus(false);
+        host.SetFocus(true);
+    } // quitting reports focus lost
+    Device::SetCurrent(nullptr);
+    EXPECT_EQ(seen, (std::vector<bool>{false, true, false}));
 }

@@ -1,6 +1,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/testing/Script.h"
 #include "platform/testing/TestHost.h"
+#include "platform/time/Clock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -190,4 +191,17 @@ TEST(ScriptRun, UnreadableOrBadFileIsAnError) {
     EXPECT_EQ(RunScriptFile(f.t, file, out), 2);
     EXPECT_NE(out.str().find(":2: unknown command \"fly\""), std::string::npos) << out.str();
     std::filesystem::remove(file);
+}
+
+TEST(TestHostPoints, ReferencePointsFollowTheCanvasScale) {
+    Fixture f; // 540 x 960: half the reference size
+    EXPECT_EQ(f.t.ReferenceToScreen({0, 0}), (Vector2{0, 960}));
+    EXPECT_EQ(f.t.ReferenceToScreen({1080, 1920}), (Vector2{540, 0}));
+    EXPECT_EQ(f.t.ReferenceDeltaToScreen({100, 50}), (Vector2{50, -25}));
+    // The button sits at the centre of the screen: a tap at the reference centre clicks it.
+    std::string out;
+    EXPECT_EQ(f.Run("tapxy 540 960\n", out), 0);
+    EXPECT_EQ(f.clicks, 1);
+    f.t.Wait(0.3);
+    EXPECT_NEAR(f.t.clock().time(), 0.6, 1e-5); // set-up, the two frames of the tap, three of 0.1 s
 }
