@@ -42,8 +42,9 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(std::vector<std::uint8_t> b
         return nullptr;
     }
     std::shared_ptr<AudioClip> clip(new AudioClip(std::move(bytes), std::move(name)));
-    // With a device, decode now so that a broken file is reported where it is loaded.
-    if (AudioSystem::Available() && !clip->Chunk()) return nullptr;
+    // With a device, open the stream now so that a broken file is reported where it is loaded; the full
+    // decode waits for the first one-shot, so music never sits in memory decoded.
+    if (AudioSystem::Available() && !clip->Music()) return nullptr;
     return clip;
 }
 

@@ -22,7 +22,8 @@ public:
     AudioClip& operator=(const AudioClip&) = delete;
 
     const std::string& name() const { return name_; }
-    // Seconds; 0 while no audio device is open.
+    // Seconds; 0 when unknown (no audio device, or a stream whose decoder cannot tell before the
+    // sound was first played as a one-shot).
     float length() const;
 
     // For the audio sources: the decoded sound and the music stream, nullptr without a device.

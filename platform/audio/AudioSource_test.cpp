@@ -61,6 +61,7 @@ TEST(AudioClip, LoadsWavFromMemoryAndFileAndRejectsOtherData) {
         EXPECT_TRUE(AudioSystem::Available()) << "the dummy driver opens, so decoding is exercised";
     }
     if (AudioSystem::Available()) {
+        ASSERT_TRUE(clip->Chunk());
         EXPECT_NEAR(clip->length(), 0.5f, 0.05f);
     }
 
