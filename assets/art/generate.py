@@ -522,7 +522,9 @@ BUBBLES = {
     'heart': 'M 835 290 C 600 200 600 40 720 40 C 780 40 820 70 835 110 C 850 70 890 40 950 40 C 1070 40 1070 200 835 290 Z',
     'thought': 'M 660 80 C 660 30 740 20 760 50 C 790 10 870 10 890 50 C 930 20 1010 40 1000 90 C 1060 110 1060 190 1010 210 C 1010 260 920 270 890 240 C 860 270 780 270 760 240 C 720 262 650 250 660 210 C 600 190 610 110 660 80 Z M 690 270 m -22 0 a 22 22 0 1 0 44 0 a 22 22 0 1 0 -44 0 Z M 650 310 m -12 0 a 12 12 0 1 0 24 0 a 12 12 0 1 0 -24 0 Z',
     'scroll': 'M 650 60 L 1010 60 Q 1040 60 1040 90 L 1040 210 Q 1040 240 1010 240 L 650 240 Q 620 240 620 210 L 620 90 Q 620 60 650 60 Z',
-    'star': star_path(835, 150, 200, 0.72, 10, -90),
+    'star': 'M ' + ' L '.join(f'{835 + (225 if k % 2 == 0 else 190) * math.cos(math.radians(-90 + k * 15)):.1f} '
+                              f'{160 + (140 if k % 2 == 0 else 112) * math.sin(math.radians(-90 + k * 15)):.1f}'
+                              for k in range(24)) + ' Z',
 }
 DECOR = {
     'round': path(sparkle_path(1030, 60, 22), fill='url(#sh)', sw=5),
@@ -628,7 +630,7 @@ def g_fill(d, color=TEXT):
 
 # Category glyphs, drawn around (0, 0) in a 120 box.
 CAT_GLYPHS = {
-    1: g_fill('M 0 -40 m -18 0 a 18 18 0 1 0 36 0 a 18 18 0 1 0 -36 0 Z M -26 -12 Q 0 -18 26 -12 L 30 30 L 12 30 L 10 44 L -10 44 L -12 30 L -30 30 Z'),
+    1: g_fill('M 0 -32 m -16 0 a 16 16 0 1 0 32 0 a 16 16 0 1 0 -32 0 Z M -24 -8 Q 0 -14 24 -8 L 28 26 L 11 26 L 9 40 L -9 40 L -11 26 L -28 26 Z'),
     2: g_fill('M -40 20 L -30 -40 L 0 -8 Z M 40 20 L 30 -40 L 0 -8 Z') + g_line('M -36 24 Q 0 44 36 24', 8),
     3: g_line('M -40 0 Q 0 -40 40 0 Q 0 40 -40 0 Z', 8) + '<circle cx="0" cy="0" r="13" fill="#4A3B4C"/>',
     4: g_fill('M -42 20 C -46 -36 46 -36 42 20 L 30 4 L 18 20 L 6 2 L -6 20 L -18 2 L -30 20 Z'),
@@ -652,13 +654,13 @@ UI[('DressUI', 'Parts_Frame')] = ui_svg(200, 200, '<rect x="6" y="6" width="188"
 UI[('DressUI', 'Parts_Checked')] = ui_svg(200, 200, f'<rect x="6" y="6" width="188" height="188" rx="28" fill="none" stroke="{PINK}" stroke-width="10"/>'
                                           f'<circle cx="168" cy="168" r="24" fill="{PINK}"/>' + g_line('M 156 168 L 165 177 L 181 160', 6, '#FFFFFF'))
 UI[('DressUI', 'Advertise_icon')] = ui_svg(72, 72, f'<circle cx="36" cy="36" r="32" fill="{PINK}" stroke="#FFFFFF" stroke-width="5"/><path d="M 28 22 L 52 36 L 28 50 Z" fill="#FFFFFF"/>')
-UI[('DressUI', 'edit_icon_new')] = ui_svg(84, 44, f'<rect x="2" y="2" width="80" height="40" rx="20" fill="#FF6F91"/><text x="42" y="31" font-family="DejaVu Sans" font-weight="bold" font-size="24" text-anchor="middle" fill="#FFFFFF">NEW</text>')
+UI[('DressUI', 'edit_icon_new')] = ui_svg(84, 44, f'<rect x="2" y="2" width="80" height="40" rx="20" fill="#FF6F91"/><text x="42" y="31" font-family="DejaVu Sans, WenQuanYi Micro Hei, sans-serif" font-weight="bold" font-size="24" text-anchor="middle" fill="#FFFFFF">NEW</text>')
 UI[('DressUI', 'Parts_ClearIcon')] = ui_svg(120, 120, '<circle cx="60" cy="60" r="50" fill="#FFFFFF" stroke="#CDBFCF" stroke-width="8"/>' + g_line('M 25 95 L 95 25', 8, '#CDBFCF'))
 UI[('DressUI', 'edit_color')] = ui_svg(120, 120, '<circle cx="60" cy="60" r="50" fill="#FFFFFF" stroke="#E6E0E6" stroke-width="6"/><circle cx="44" cy="42" r="12" fill="#FFFFFF" opacity="0.6"/>')
 UI[('DressUI', 'Bookmark_CheckBox')] = ui_svg(160, 150, f'<rect x="6" y="6" width="148" height="138" rx="30" fill="#FFE3EA" stroke="{PINK}" stroke-width="6"/>')
 for k in range(1, 5):
-    UI[('DressUI', f'Color_Yes{k}')] = ui_svg(110, 110, f'<circle cx="55" cy="55" r="48" fill="{PINK}" stroke="#FFFFFF" stroke-width="6"/><text x="55" y="71" font-family="DejaVu Sans" font-weight="bold" font-size="46" text-anchor="middle" fill="#FFFFFF">{k}</text>')
-    UI[('DressUI', f'Color_Not{k}')] = ui_svg(110, 110, f'<circle cx="55" cy="55" r="48" fill="#FFFFFF" stroke="#EADDE6" stroke-width="6"/><text x="55" y="71" font-family="DejaVu Sans" font-weight="bold" font-size="46" text-anchor="middle" fill="{MUTED}">{k}</text>')
+    UI[('DressUI', f'Color_Yes{k}')] = ui_svg(110, 110, f'<circle cx="55" cy="55" r="48" fill="{PINK}" stroke="#FFFFFF" stroke-width="6"/><text x="55" y="71" font-family="DejaVu Sans, WenQuanYi Micro Hei, sans-serif" font-weight="bold" font-size="46" text-anchor="middle" fill="#FFFFFF">{k}</text>')
+    UI[('DressUI', f'Color_Not{k}')] = ui_svg(110, 110, f'<circle cx="55" cy="55" r="48" fill="#FFFFFF" stroke="#EADDE6" stroke-width="6"/><text x="55" y="71" font-family="DejaVu Sans, WenQuanYi Micro Hei, sans-serif" font-weight="bold" font-size="46" text-anchor="middle" fill="{MUTED}">{k}</text>')
 UI[('DressUI', 'ColorPanelBg')] = ui_svg(1040, 560, '<rect x="20" y="10" width="1000" height="520" rx="28" fill="#FFFFFF" filter="url(#soft)"/>')
 UI[('DressUI', 'ItemPanelBg')] = ui_svg(1080, 900, f'<rect x="0" y="0" width="1080" height="900" rx="40" fill="#FFFFFF"/><rect x="440" y="18" width="200" height="10" rx="5" fill="#EADDE6"/>')
 UI[('DressUI', 'TypeBg')] = ui_svg(160, 150, '<rect x="6" y="6" width="148" height="138" rx="30" fill="#FFFFFF" stroke="#F3E3EA" stroke-width="6"/>')
@@ -700,13 +702,13 @@ UI[('Public', 'PrivacyBg')] = ui_svg(960, 1300, '<rect x="20" y="10" width="920"
 UI[('Public', 'Mask')] = ui_svg(64, 64, '<rect x="0" y="0" width="64" height="64" fill="#4A3B4C" opacity="0.45"/>')
 UI[('Public', 'RewardBurst')] = ui_svg(600, 600, ''.join(f'<path d="M 300 300 L {300 + 300 * math.cos(math.radians(a - 7)):.1f} {300 + 300 * math.sin(math.radians(a - 7)):.1f} L {300 + 300 * math.cos(math.radians(a + 7)):.1f} {300 + 300 * math.sin(math.radians(a + 7)):.1f} Z" fill="#FFE08A" opacity="0.5"/>' for a in range(0, 360, 30)) + '<circle cx="300" cy="300" r="150" fill="#FFF7EE"/>')
 
-TITLE = ('<text x="450" y="210" font-family="DejaVu Sans" font-weight="bold" font-size="170" text-anchor="middle" '
+TITLE = ('<text x="450" y="210" font-family="DejaVu Sans, WenQuanYi Micro Hei, sans-serif" font-weight="bold" font-size="170" text-anchor="middle" '
          'fill="{}" stroke="{}" stroke-width="{}" stroke-linejoin="round">Zandoro</text>')
 UI[('MainUI', 'Title')] = ui_svg(900, 320, TITLE.format('#FFFFFF', TEXT, 36) + TITLE.format(PINK, '#FFFFFF', 12) + TITLE.format(PINK, PINK, 0)
                                  + path(sparkle_path(840, 70, 40), fill=BUTTER, sw=6) + path(heart_path(70, 90, 30), fill=LAV, sw=6)
-                                 + '<text x="450" y="296" font-family="DejaVu Sans" font-weight="bold" font-size="52" text-anchor="middle" fill="#8C7B8E">dress-up studio</text>')
-bg_items = ''.join(path(heart_path(x, y, 26), fill='#FFD1DC', sw=0) if (x + y) % 3 == 0 else
-                   path(star_path(x, y, 26), fill='#FFF0B8', sw=0) if (x + y) % 3 == 1 else
+                                 + '<text x="450" y="296" font-family="DejaVu Sans, WenQuanYi Micro Hei, sans-serif" font-weight="bold" font-size="52" text-anchor="middle" fill="#8C7B8E">dress-up studio</text>')
+bg_items = ''.join(path(heart_path(x, y, 26), fill='#FFD1DC', sw=0) if (x // 90 + y // 180) % 3 == 0 else
+                   path(star_path(x, y, 26), fill='#FFF0B8', sw=0) if (x // 90 + y // 180) % 3 == 1 else
                    path(sparkle_path(x, y, 26), fill='#DCD3FF', sw=0)
                    for y in range(90, 1920, 180) for x in range(90 + (y // 180 % 2) * 90, 1080, 180))
 UI[('MainUI', 'StartBg')] = ui_svg(1080, 1920, f'<rect x="0" y="0" width="1080" height="1920" fill="{CREAM}"/>{bg_items}'

@@ -131,7 +131,7 @@ std::vector<std::string> Catalogue::Check() const {
         errors.push_back("the body category's path must be 1_body");
     if (const CataloguePath* p = Path(DialogType); p && p->path != "15_dialog")
         errors.push_back("the dialog category's path must be 15_dialog");
-    const CataloguePart* body = Part(220101);
+    const CataloguePart* body = Part(FirstBodyId);
     if (!body || body->typeID != BodyType)
         errors.push_back("deploy_dressup has no part 220101 in the body category");
     for (const auto& part : parts)

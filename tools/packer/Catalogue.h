@@ -32,6 +32,7 @@ struct CatalogueColor {
 class Catalogue {
 public:
     static constexpr int BodyType = 1;
+    static constexpr int FirstBodyId = 220101; // the body a new work starts with
     static constexpr int DialogType = 15;
     static constexpr int BackgroundType = 16;
     static constexpr int NormalModel = 1;

@@ -256,6 +256,27 @@ void Packer::PackUi() {
             entries[i] = Pack(list[i].first, canvas.get(), nullptr, art.File());
         });
         SpriteGroup::Write(m_options.outDir / "thumb" / (Lower(group) + ".bytes"), entries);
+        if (!m_options.sheetDir.empty()) {
+            // The group's sprites, each shrunk to fit a cell, named below it.
+            fs::create_directories(m_options.sheetDir);
+            const int cell = 300, columns = 6;
+            Surface sheet =
+                Raster::Create(columns * cell, int((entries.size() + columns - 1) / columns) * (cell + 30));
+            Fill(sheet.get(), 0.85, 0.82, 0.86);
+            for (size_t i = 0; i < entries.size(); ++i) {
+                Surface pic = Raster::DecodePng(entries[i].png);
+                double k = std::min(1.0, double(cell - 20) / std::max(entries[i].w, entries[i].h));
+                int x = int(i % columns) * cell, y = int(i / columns) * (cell + 30);
+                cairo_t* cr = cairo_create(sheet.get());
+                cairo_translate(cr, x + 10, y + 10);
+                cairo_scale(cr, k, k);
+                cairo_set_source_surface(cr, pic.get(), entries[i].x, entries[i].y);
+                cairo_paint(cr);
+                cairo_destroy(cr);
+                DrawLabel(sheet.get(), entries[i].name, x + 10, y + cell + 20, 20);
+            }
+            Raster::WritePng(sheet.get(), (m_options.sheetDir / ("ui_" + group + ".png")).string());
+        }
     }
 }
 
@@ -270,6 +291,14 @@ void Packer::PackIcons() {
         PixelRect box;
         for (const auto& n : names)
             box = Raster::Union(box, m_items.at(n).bounds);
+        // Ears and cheek marks read better on a pale head, scattered stickers and wings on a pale figure.
+        const std::string underlay = std::to_string(Catalogue::FirstBodyId);
+        const bool onFigure =
+            (part.typeID == 2 || part.typeID == 8 || part.typeID == 9 || part.typeID == 14) &&
+            m_items.count(underlay);
+        if (onFigure)
+            box = Raster::Union(box, part.typeID >= 9 ? m_items.at(underlay).bounds
+                                                      : PixelRect{270, 150, 540, 540});
         double scale;
         double dx, dy;
         if (part.typeID == Catalogue::BackgroundType) {
@@ -282,6 +311,12 @@ void Packer::PackIcons() {
         }
         Surface icon = Raster::Create(IconSize, IconSize);
         std::map<fs::path, std::unique_ptr<SvgArt>> arts;
+        if (onFigure) {
+            SvgArt body(m_items.at(underlay).file);
+            Surface tmp = Raster::Create(IconSize, IconSize);
+            body.Render(underlay, tmp.get(), scale * 1080.0 / body.Width(), dx, dy);
+            Raster::TintOver(icon.get(), tmp.get(), {255, 255, 255, 110}, 0, 0);
+        }
         size_t layer = 0;
         for (const auto& n : names) {
             const fs::path& file = m_items.at(n).file;
@@ -297,6 +332,24 @@ void Packer::PackIcons() {
         }
         icons[i] = Pack(std::to_string(part.id), icon.get(), nullptr, m_items.at(names.front()).file);
     });
+    if (!m_options.sheetDir.empty()) {
+        // Every grid icon on its frame, in table order.
+        fs::create_directories(m_options.sheetDir);
+        const int columns = 16, pad = 10, step = IconSize + pad;
+        Surface sheet = Raster::Create(columns * step, int((icons.size() + columns - 1) / columns) * step);
+        Fill(sheet.get(), 1.0, 0.97, 0.93);
+        for (size_t i = 0; i < icons.size(); ++i) {
+            int x = int(i % columns) * step + pad / 2, y = int(i / columns) * step + pad / 2;
+            cairo_t* cr = cairo_create(sheet.get());
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_rectangle(cr, x, y, IconSize, IconSize);
+            cairo_fill(cr);
+            cairo_destroy(cr);
+            Surface icon = Raster::DecodePng(icons[i].png);
+            Raster::TintOver(sheet.get(), icon.get(), {}, x + icons[i].x, y + icons[i].y);
+        }
+        Raster::WritePng(sheet.get(), (m_options.sheetDir / "icons.png").string());
+    }
     std::map<std::string, std::vector<SpriteEntry>> groups;
     for (size_t i = 0; i < parts.size(); ++i)
         groups[m_catalogue.IconGroup(*parts[i])].push_back(std::move(icons[i]));
