@@ -129,10 +129,13 @@ bool Write(const fs::path& path, std::string_view data, std::string* error) {
 
 std::optional<std::string> Read(const fs::path& path) {
     std::error_code ec;
-    if (!fs::exists(path, ec)) {
-        if (ec) throw StorageError("cannot read " + path.string() + ": " + ec.message());
+    const fs::file_status st = fs::status(path, ec);
+    if (!fs::exists(st)) {
+        if (ec && ec != std::errc::no_such_file_or_directory)
+            throw StorageError("cannot read " + path.string() + ": " + ec.message());
         return std::nullopt;
     }
+    if (!fs::is_regular_file(st)) throw StorageError("cannot read " + path.string() + ": it is not a file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw StorageError("cannot open " + path.string() + ": " + std::strerror(errno));
     std::ostringstream text;

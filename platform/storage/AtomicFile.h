@@ -24,7 +24,8 @@ void SetWriteFaultHook(FaultHook hook);
 // content is then in place but not known to be durable, which is still reported as a failure).
 bool Write(const std::filesystem::path& path, std::string_view data, std::string* error);
 
-// The whole file; std::nullopt when it does not exist. A read error throws StorageError.
+// The whole file; std::nullopt when it does not exist. A read error, or a path that names something
+// other than a file (a folder), throws StorageError.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
 // Renames a file that could not be understood to "<name>.corrupt-<UTC time>" beside it, so it is kept

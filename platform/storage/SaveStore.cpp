@@ -160,6 +160,10 @@ bool SaveStore::DeleteFile(std::string_view file) {
     fs::path path = AtomicFile::Resolve(impl_->base, file);
     impl_->files.erase(path.lexically_relative(impl_->base).generic_string());
     std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        Log::Error("not deleting " + path.string() + ": it is a folder, not a save file");
+        return false;
+    }
     fs::remove(path, ec);
     if (ec) {
         Log::Error("cannot delete save file " + path.string() + ": " + ec.message());

@@ -287,4 +287,12 @@ TEST_F(SaveStoreTest, FilesAndKeysAreListedAndDeleted) {
     ASSERT_TRUE(store.Store("k.json"));
     EXPECT_FALSE(SaveStore(dir.path).KeyExists("a", "k.json"));
     EXPECT_TRUE(store.GetFiles("nowhere").empty());
+
+    // A folder named where a file is expected is neither read, moved aside, written over nor deleted.
+    EXPECT_EQ(store.Load("AvatarDressData", "works", -1), -1);
+    store.Save("k", 1, "works");
+    EXPECT_FALSE(store.Store("works"));
+    EXPECT_FALSE(store.DeleteFile("works"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path / "works"));
+    EXPECT_EQ(store.GetFiles("works").size(), 3u);
 }
