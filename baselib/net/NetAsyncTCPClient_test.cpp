@@ -195,18 +195,33 @@ TEST_F(NetClientTest, FramesAreCutOutOfAnyArrivalPattern) {
 }
 
 TEST_F(NetClientTest, HostileLengthHeadersDropTheConnection) {
-    for (const Bytes& header :
-         {Bytes{0xFF, 0xFF, 0xFF, 0xFF}, Bytes{0xE9, 0x03, 0, 0}, Bytes{0, 0, 0, 0x7F}}) {
-        NetAsyncTCPClient c;
-        c.SetMaxMessageSize(1000);
-        StateLog states(c);
-        Connect(c);
-        peer.Write(header);
+    struct Case {
+        Bytes header;
+        int maxMessageSize;
+    } cases[] = {
+        {{0xFF, 0xFF, 0xFF, 0xFF}, NetAsyncTCPClient::MAX_MESSAGE_SIZE_DEFAULT}, // -1
+        {{0x01, 0x00, 0x00, 0x01}, NetAsyncTCPClient::MAX_MESSAGE_SIZE_DEFAULT}, // 16 MiB + 1
+        {{0xFF, 0xFF, 0xFF, 0x7F}, NetAsyncTCPClient::MAX_MESSAGE_SIZE_DEFAULT}, // 2 GiB - 1
+        {{0xE9, 0x03, 0x00, 0x00}, 1000},                                        // 1001 over a lower limit
+    };
+    for (const auto& c : cases) {
+        NetAsyncTCPClient hostile;
+        hostile.SetMaxMessageSize(c.maxMessageSize);
+        StateLog states(hostile);
+        Connect(hostile);
+        peer.Write(c.header);
         EXPECT_TRUE(states.WaitFor(NetState::State_DisconRecvErr));
-        EXPECT_TRUE(WaitUntil([&] { return !c.IsConnected(); }));
-        EXPECT_EQ(c.GetNetState(), NetState::NS_Null);
+        EXPECT_TRUE(WaitUntil([&] { return !hostile.IsConnected(); }));
+        EXPECT_EQ(hostile.GetNetState(), NetState::NS_Null);
         EXPECT_TRUE(peer.SeesClose());
     }
+    // A frame at the limit is still taken.
+    client.SetMaxMessageSize(3);
+    Connect(client);
+    peer.Write(FrameOf({1, 2, 3}));
+    MsgPtr msg = NextMsg(client);
+    ASSERT_TRUE(msg);
+    EXPECT_EQ(Payload(*msg), (Bytes{1, 2, 3}));
 }
 
 TEST_F(NetClientTest, PeerCloseIsReportedAndKeepsWhatAlreadyArrived) {
