@@ -125,7 +125,18 @@ public:
         Fire(kComplete);
     }
 
+    // Puts a started tween back at its beginning for another loop of the sequence it is in: values at
+    // their start, no callbacks; the start value read at startup is kept.
+    void Rewind() {
+        if (!started || killed) return;
+        position = 0;
+        completedLoops = 0;
+        complete = false;
+        RewindItems();
+    }
+
     virtual void Startup() {}
+    virtual void RewindItems() { Render(0, 0, true, false); }
     // Shows the tween at `loopPos` (0..duration) of loop `loopIndex`. `forward` tells the direction of
     // play; `restarted` is set on the first step of a loop that follows another loop.
     virtual void Render(double loopPos, int loopIndex, bool forward, bool restarted) = 0;
@@ -265,15 +276,17 @@ public:
 
     void Render(double loopPos, int loopIndex, bool, bool restarted) override {
         double local = duration > 0 ? Progress(loopPos, loopIndex) * duration : 0;
-        if (restarted && loopType != LoopType::Yoyo) {
-            // A new loop: put every item back at its start, latest first, without running callbacks.
-            for (auto it = items.rbegin(); it != items.rend(); ++it)
-                if (it->tween && it->tween->started) it->tween->MoveTo(0);
-            head_ = 0;
-            fresh_ = true;
-        }
+        if (restarted && loopType != LoopType::Yoyo) RewindItems();
         MoveItems(head_, local);
         head_ = local;
+    }
+
+    // Every item back at its start, latest first, without running callbacks.
+    void RewindItems() override {
+        for (auto it = items.rbegin(); it != items.rend(); ++it)
+            if (it->tween) it->tween->Rewind();
+        head_ = 0;
+        fresh_ = true;
     }
 
     void OnKilled() override {
@@ -482,6 +495,7 @@ Sequence& Sequence::Prepend(const TweenBase& tween) {
 Sequence& Sequence::AppendCallback(std::function<void()> fn) {
     auto* seq = AsSequence(core_);
     if (!fn || !seq || seq->Locked()) return *this;
+    seq->lastInsert = seq->duration;
     seq->Add({seq->duration, nullptr, std::move(fn)});
     return *this;
 }
@@ -490,6 +504,7 @@ Sequence& Sequence::InsertCallback(float atPosition, std::function<void()> fn) {
     auto* seq = AsSequence(core_);
     if (!fn || !seq || seq->Locked()) return *this;
     double at = atPosition > 0 ? atPosition : 0;
+    seq->lastInsert = at;
     seq->Add({at, nullptr, std::move(fn)});
     seq->duration = std::max(seq->duration, at);
     return *this;
@@ -497,7 +512,9 @@ Sequence& Sequence::InsertCallback(float atPosition, std::function<void()> fn) {
 
 Sequence& Sequence::AppendInterval(float seconds) {
     auto* seq = AsSequence(core_);
-    if (seq && !seq->Locked() && seconds > 0) seq->duration += seconds;
+    if (!seq || seq->Locked() || !(seconds > 0)) return *this;
+    seq->lastInsert = seq->duration;
+    seq->duration += seconds;
     return *this;
 }
 

@@ -108,7 +108,8 @@ public:
     using TweenSettings<Sequence>::TweenSettings;
     // Adds `tween` at the end of the timeline.
     Sequence& Append(const TweenBase& tween);
-    // Adds `tween` at the start time of the item appended or inserted last, to play alongside it.
+    // Adds `tween` at the start time of the item (tween, callback or interval) added last, to play
+    // alongside it.
     Sequence& Join(const TweenBase& tween);
     // Adds `tween` at `atPosition` seconds into the timeline.
     Sequence& Insert(float atPosition, const TweenBase& tween);

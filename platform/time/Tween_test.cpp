@@ -298,3 +298,30 @@ TEST(Tween, FromPausesZeroDurationAndVirtualHelpers) {
     EXPECT_FLOAT_EQ(values.front(), 11);
     EXPECT_EQ(calls, 3);
 }
+
+TEST(Sequence, NestedSequenceLoopsWithItsCallbacksOncePerLoop) {
+    ManualTime mt;
+    Box a, b;
+    std::vector<std::string> log;
+    Sequence inner = DOTween::Sequence();
+    inner.AppendCallback([&] { log.push_back("inner start"); })
+        .Append(a.To(1, 0.5f).SetEase(Ease::Linear))
+        .AppendCallback([&] { log.push_back("inner end"); });
+    Sequence outer = DOTween::Sequence();
+    outer.Append(inner)
+        .AppendInterval(0.5f)
+        .Join(b.To(2, 0.5f).SetEase(Ease::Linear)) // alongside the interval, not the inner sequence
+        .SetLoops(2)
+        .OnStepComplete([&] { log.push_back("loop"); });
+    std::vector<float> av, bv;
+    for (int i = 0; i < 8; ++i) {
+        mt.Step(0.25);
+        av.push_back(a.v);
+        bv.push_back(b.v);
+    }
+    // At 1 s the second loop begins: everything is back at its start.
+    EXPECT_EQ(av, (std::vector<float>{0.5f, 1, 1, 0, 0.5f, 1, 1, 1}));
+    EXPECT_EQ(bv, (std::vector<float>{0, 0, 1, 0, 0, 0, 1, 2}));
+    EXPECT_EQ(log, (std::vector<std::string>{"inner start", "inner end", "loop", "inner start", "inner end",
+                                             "loop"}));
+}
