@@ -90,7 +90,9 @@ struct AnalyticsService::Impl {
         try {
             text = AtomicFile::Read(ProfilePath());
         } catch (const StorageError& e) {
-            Log::Error(std::string("analytics profile unreadable: ") + e.what());
+            fs::path aside = AtomicFile::MoveAside(ProfilePath());
+            Log::Error(std::string("analytics profile unreadable (") + e.what() + "); kept as " +
+                       aside.string() + ", starting a new one");
         }
         if (text) {
             Json j = Json::parse(*text, nullptr, false);

@@ -258,14 +258,28 @@ struct SaveCodec<M> {
     }
 };
 
+namespace save_detail {
+// String literals and C strings are saved as text.
+template <class T>
+concept CString = std::is_same_v < std::decay_t<T>,
+const char* > || std::is_same_v<std::decay_t<T>, char*>;
+} // namespace save_detail
+
 template <class T> std::string SaveTypeName() {
-    if constexpr (std::is_class_v<T>)
-        if (const SaveTypes::Entry* e = SaveTypes::Lookup(typeid(T))) return e->name;
-    return SaveCodec<T>::TypeName();
+    if constexpr (save_detail::CString<T>) {
+        return "string";
+    } else {
+        if constexpr (std::is_class_v<T>)
+            if (const SaveTypes::Entry* e = SaveTypes::Lookup(typeid(T))) return e->name;
+        return SaveCodec<T>::TypeName();
+    }
 }
 
 template <class T> void SaveWriter::Write(const T& value) {
-    if constexpr (std::is_class_v<T>) {
+    if constexpr (save_detail::CString<T>) {
+        WriteString(value);
+        return;
+    } else if constexpr (std::is_class_v<T>) {
         if (const SaveTypes::Entry* e = SaveTypes::Lookup(typeid(T))) {
             BeginObject();
             e->write(*this, &value);
@@ -273,7 +287,7 @@ template <class T> void SaveWriter::Write(const T& value) {
             return;
         }
     }
-    SaveCodec<T>::Write(*this, value);
+    if constexpr (!save_detail::CString<T>) SaveCodec<T>::Write(*this, value);
 }
 
 template <class T> void SaveReader::ReadInto(T& value) {

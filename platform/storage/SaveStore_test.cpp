@@ -94,6 +94,7 @@ TEST_F(SaveStoreTest, BuiltInTypesSurviveTheDisk) {
         store.Save("unlocked", std::map<Part, std::vector<int>>{{Part::Body, {1, 2}}, {Part::Ears, {}}},
                    "all.json");
         store.Save("bykey", std::map<std::string, int>{{"x", 1}}, "all.json");
+        store.Save("literal", "Unnamed-1", "all.json");
         ASSERT_TRUE(store.Store("all.json"));
     }
     SaveStore store(dir.path);
@@ -116,6 +117,7 @@ TEST_F(SaveStoreTest, BuiltInTypesSurviveTheDisk) {
     EXPECT_EQ((store.Load<std::map<std::string, int>>("bykey", "all.json", {})).at("x"), 1);
     EXPECT_EQ(store.TypeOf("unlocked", "all.json"), "Dictionary<enum,List<int>>");
     EXPECT_EQ(store.TypeOf("c", "all.json"), "Color");
+    EXPECT_EQ(store.Load<std::string>("literal", "all.json", ""), "Unnamed-1");
     EXPECT_EQ(store.GetKeys("all.json").front(), "i") << "keys keep the order they were saved in";
 }
 
