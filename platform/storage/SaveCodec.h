@@ -261,8 +261,9 @@ struct SaveCodec<M> {
 namespace save_detail {
 // String literals and C strings are saved as text.
 template <class T>
-concept CString = std::is_same_v < std::decay_t<T>,
-const char* > || std::is_same_v<std::decay_t<T>, char*>;
+concept CString = std::is_pointer_v<std::decay_t<T>> &&
+                  std::is_same_v < std::remove_cv_t<std::remove_pointer_t<std::decay_t<T>>>,
+char > ;
 } // namespace save_detail
 
 template <class T> std::string SaveTypeName() {
