@@ -261,13 +261,12 @@ struct SaveCodec<M> {
 namespace save_detail {
 // String literals and C strings are saved as text.
 template <class T>
-concept CString = std::is_pointer_v<std::decay_t<T>> &&
-                  std::is_same_v < std::remove_cv_t<std::remove_pointer_t<std::decay_t<T>>>,
-char > ;
+inline constexpr bool IsCString = std::is_pointer_v<std::decay_t<T>>&&
+    std::is_same_v<std::remove_cv_t<std::remove_pointer_t<std::decay_t<T>>>, char>;
 } // namespace save_detail
 
 template <class T> std::string SaveTypeName() {
-    if constexpr (save_detail::CString<T>) {
+    if constexpr (save_detail::IsCString<T>) {
         return "string";
     } else {
         if constexpr (std::is_class_v<T>)
@@ -277,7 +276,7 @@ template <class T> std::string SaveTypeName() {
 }
 
 template <class T> void SaveWriter::Write(const T& value) {
-    if constexpr (save_detail::CString<T>) {
+    if constexpr (save_detail::IsCString<T>) {
         WriteString(value);
         return;
     } else if constexpr (std::is_class_v<T>) {
@@ -288,7 +287,7 @@ template <class T> void SaveWriter::Write(const T& value) {
             return;
         }
     }
-    if constexpr (!save_detail::CString<T>) SaveCodec<T>::Write(*this, value);
+    if constexpr (!save_detail::IsCString<T>) SaveCodec<T>::Write(*this, value);
 }
 
 template <class T> void SaveReader::ReadInto(T& value) {
