@@ -251,7 +251,10 @@ for n, (name, d, clip) in enumerate(BANGS, 1):
     extra = ''
     if name == 'ahoge':
         extra = path('M 540 156 C 520 90 580 60 600 90 C 580 80 560 100 566 150 Z', fill='url(#shd)')
-    layers = [(f'{i}_1', hair + extra), (f'{i}_2', path(SHINE, fill='#FFFFFF', sw=0, extra=' opacity="0.9"'))]
+    # The shine follows the hair only, whatever the fringe's shape.
+    shine = (f'<clipPath id="cs{i}"><path d="{d}"/></clipPath><g clip-path="url(#cs{i})">'
+             + path(SHINE, fill='#FFFFFF', sw=0, extra=' opacity="0.9"') + '</g>')
+    layers = [(f'{i}_1', hair + extra), (f'{i}_2', shine)]
     if clip:
         layers.append((f'{i}_3', path(star_path(700, 290, 34, 0.5), fill='url(#sh)', sw=6) if name != 'straight' else
                        path('M 660 270 L 750 300 L 744 322 L 654 292 Z', fill='url(#sh)', sw=6)

@@ -164,6 +164,48 @@ TEST(ShippedContent, LanguagesPointAtCompleteTextTables) {
     EXPECT_EQ(languages[41]["jsonName"], "language_ChineseTraditional");
 }
 
+TEST(Catalogue, CheckFindsWhatWouldBreakTheApp) {
+    auto valid = [] {
+        Catalogue c;
+        for (int cat = 1; cat <= 16; ++cat) {
+            c.paths.push_back({cat,
+                               cat == 1    ? "1_body"
+                               : cat == 15 ? "15_dialog"
+                                           : "p" + std::to_string(cat),
+                               cat});
+            c.parts.push_back({cat == 1 ? 220101 : 230000 + cat, false, {}, cat, 0, 1, 0, 0, true});
+        }
+        c.globals = {{"initialcharacter", "220101"},
+                     {"randomcolor", "FFFFFF#FF9EB5AA"},
+                     {"randomtype", "2#3"},
+                     {"randommusthave", "3"},
+                     {"praiseandreward", "230004"}};
+        return c;
+    };
+    EXPECT_EQ(valid().Check(), std::vector<std::string>{});
+    struct Case {
+        void (*mutate)(Catalogue&);
+        const char* error;
+    } cases[] = {
+        {[](Catalogue& c) { c.paths.erase(c.paths.begin() + 3); }, "filepath has no row for category 4"},
+        {[](Catalogue& c) { c.parts.erase(c.parts.begin() + 6); }, "no part in category 7"},
+        {[](Catalogue& c) { c.parts[0].id = 220100; }, "no part 220101 in the body category"},
+        {[](Catalogue& c) { c.paths[14].path = "dialog"; }, "the dialog category's path must be 15_dialog"},
+        {[](Catalogue& c) { c.globals.erase("randomtype"); }, "global has no key randomtype"},
+        {[](Catalogue& c) { c.globals["praiseandreward"] = "230004#12a"; },
+         "holds \"12a\", not a decimal id"},
+        {[](Catalogue& c) { c.globals["initialcharacter"] = "220101#"; }, "holds \"\", not a decimal id"},
+        {[](Catalogue& c) { c.globals["randomcolor"] = "FFFFFF#pink"; }, "randomcolor holds \"pink\""},
+    };
+    for (const auto& c : cases) {
+        Catalogue broken = valid();
+        c.mutate(broken);
+        auto errors = broken.Check();
+        ASSERT_EQ(errors.size(), 1u) << c.error;
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+    }
+}
+
 class PackerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -268,4 +310,14 @@ TEST_F(PackerFixture, WritesCroppedSpritesWithTheirCanvasBox) {
     EXPECT_EQ(ui.at("Star2").w, 64);
     EXPECT_EQ(ui.at("Star2").x, 32);
     EXPECT_TRUE(SpriteGroup::Read(root / "out/thumb/c5.bytes").count("220501"));
+
+    // A layer dropped from the sources leaves no group behind on the next run.
+    art.erase(art.find("<g id=\"L_s5\">"),
+              std::string("<g id=\"L_s5\"><rect x=\"10\" y=\"10\" width=\"40\" height=\"40\"/></g>").size());
+    WriteFile(root / "art/parts/all.svg", Svg(art));
+    WriteFile(root / "art/parts/five.svg", Svg("<g id=\"L_s5b\"><rect width=\"5\" height=\"5\"/></g>"));
+    dressup.replace(dressup.find("\"s5\""), 4, "\"s5b\"");
+    ASSERT_EQ(Pack(), "");
+    EXPECT_FALSE(fs::exists(root / "out/item/s5.bytes"));
+    EXPECT_TRUE(fs::exists(root / "out/item/s5b.bytes"));
 }

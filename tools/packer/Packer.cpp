@@ -12,6 +12,7 @@
 #include <exception>
 #include <mutex>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -155,6 +156,7 @@ void Packer::Run() {
     PackItems();
     PackUi();
     PackIcons();
+    RemoveStaleGroups();
     if (!m_options.sheetDir.empty()) WriteSheets();
 }
 
@@ -192,6 +194,22 @@ void Packer::ScanArt() {
                 }
             }
         }
+    }
+}
+
+void Packer::RemoveStaleGroups() const {
+    // A sprite or group removed from the sources must not linger in the output from an earlier run.
+    std::set<fs::path> wanted;
+    for (const auto& [name, src] : m_items)
+        wanted.insert(m_options.outDir / "item" / (Lower(name) + ".bytes"));
+    for (const auto& [group, sprites] : m_ui)
+        wanted.insert(m_options.outDir / "thumb" / (Lower(group) + ".bytes"));
+    for (const auto& path : m_catalogue.paths)
+        wanted.insert(m_options.outDir / "thumb" / (Lower(path.path) + ".bytes"));
+    for (const char* dir : {"item", "thumb"}) {
+        if (!fs::exists(m_options.outDir / dir)) continue;
+        for (const auto& e : fs::directory_iterator(m_options.outDir / dir))
+            if (e.path().extension() == ".bytes" && !wanted.count(e.path())) fs::remove(e.path());
     }
 }
 

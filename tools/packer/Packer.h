@@ -41,6 +41,7 @@ private:
     void PackItems();
     void PackUi();
     void PackIcons();
+    void RemoveStaleGroups() const;
     void WriteSheets();
     Surface Compose(const std::map<int, int>& outfit, const std::map<int, std::vector<Rgba>>& colors,
                     const std::map<std::string, Surface>& small, int size) const;
