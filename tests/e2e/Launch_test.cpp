@@ -1,0 +1,160 @@
+// The app started headless from its first scene: the launch order, the start screen, the click sound,
+// focus changes and what a normal quit leaves in the data folder.
+#include "frame/CommonData.h"
+#include "frame/EventCenter.h"
+#include "frame/FrameEventType.h"
+#include "frame/GameLanuch.h"
+#include "frame/LocalDataManager.h"
+#include "frame/PanelController.h"
+#include "frame/TrackingSDK.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/SaveStore.h"
+#include "platform/testing/TestHost.h"
+#include "platform/time/Clock.h"
+#include "platform/ui/Text.h"
+#include "uikit/MusicPanel.h"
+#include "uikit/StartPanel.h"
+#include "uikit/ZandoroBoot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string templ = (fs::temp_directory_path() / "zd-e2e-XXXXXX").string();
+        path = mkdtemp(templ.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+// Frame singletons live for the process; each launch here starts from a clean slate.
+void ResetApp() {
+    EventCenter::Clear();
+    PanelController::SetInstance(nullptr);
+    CommonData::SetInstance(nullptr);
+    LocalDataManager::SetInstance(nullptr);
+    TrackingSDK::SetInstance(nullptr);
+}
+
+struct Launch {
+    TempDir dir;
+    std::vector<std::string> errors;
+    Launch() {
+        ResetApp();
+        Log::SetSink([this](LogLevel level, std::string_view t) {
+            if (level == LogLevel::Error) errors.emplace_back(t);
+        });
+    }
+    ~Launch() {
+        Log::SetSink(nullptr);
+        ResetApp();
+        SaveStore::Default().SetBaseFolder({});
+    }
+    LaunchSettings Settings() const {
+        LaunchSettings s;
+        s.dataFolder = dir.path / "data";
+        s.configFolder = dir.path / "config";
+        return s;
+    }
+};
+
+std::string GlobalName() {
+    return "GlobleData/GlobleData" + std::string(SaveStore::Extension());
+}
+} // namespace
+
+TEST(LaunchTest, StartsToTheStartScreenAndSyncsOnQuit) {
+    Launch launch;
+    std::vector<std::string> order;
+    {
+        TestHost t;
+        SaveStore::Default().SetBaseFolder(launch.dir.path / "data");
+        ASSERT_TRUE(BootZandoro(t.host(), launch.Settings()));
+        auto* launcher = GameLanuch::_instance.Get();
+        ASSERT_NE(launcher, nullptr);
+        // The listeners are registered when the launcher is created; record the two broadcasts' frames.
+        std::int64_t initFrame = -1, launchFrame = -1;
+        EventCenter::AddListener(FrameEventType::FrameWorkInit,
+                                 CallBack<>(&order, "init", [&] { initFrame = t.host().FramesRun(); }));
+        EventCenter::AddListener(FrameEventType::FrameWorkLanuch,
+                                 CallBack<>(&order, "lanuch", [&] { launchFrame = t.host().FramesRun(); }));
+        EXPECT_EQ(EventCenter::ListenerCount(FrameEventType::FrameWorkInit), 6u); // five listeners and ours
+
+        t.Frames(3);
+        EXPECT_TRUE(launcher->Launched());
+        EXPECT_EQ(launchFrame, initFrame + 1); // exactly one frame later
+        EXPECT_TRUE(CommonData::Instance().analyzeCountry);
+        EXPECT_TRUE(LocalDataManager::Instance().isInit);
+
+        auto* start = PanelController::Instance().Get<StartPanel>();
+        ASSERT_NE(start, nullptr);
+        EXPECT_TRUE(t.IsActive("CanvasRoot/Canvas/StartPanel/bg"));
+        EXPECT_EQ(t.TextOf("CanvasRoot/Canvas/StartPanel/StartBtn/StartText"),
+                  CommonData::Instance().LanguageData.at(10101).text);
+        // The pulsing text grows over time.
+        GameObject* text = t.Find("CanvasRoot/Canvas/StartPanel/StartBtn/StartText");
+        t.Wait(0.45);
+        EXPECT_GT(text->transform().localScale.x, 1.05f);
+
+        // What the user sees; kept when ZD_E2E_SCREENSHOTS names a folder (for looking at it).
+        const char* keep = std::getenv("ZD_E2E_SCREENSHOTS");
+        const fs::path shot = (keep ? fs::path(keep) : launch.dir.path) / "start_screen.png";
+        EXPECT_TRUE(t.Screenshot(shot));
+        EXPECT_GT(fs::file_size(shot), 1000u);
+
+        // Each press plays the click sound.
+        auto* music = t.Find("MusicPanel")->GetComponent<MusicPanel>();
+        ASSERT_NE(music, nullptr);
+        const int clicksBefore = music->ClickCount();
+        launch.errors.clear();
+        ASSERT_TRUE(t.Tap("CanvasRoot/Canvas/StartPanel/bg"));
+        t.Frames(2);
+        EXPECT_EQ(music->ClickCount(), clicksBefore + 1);
+        // The dress panel is not part of this build yet: the tap closes the start panel and reports it.
+        EXPECT_EQ(PanelController::Instance().Get<StartPanel>(), nullptr);
+        bool reported = false;
+        for (auto& e : launch.errors)
+            reported = reported || e.find("DressPanel") != std::string::npos;
+        EXPECT_TRUE(reported);
+
+        // Changed in memory only; a normal quit must still write it.
+        LocalDataManager::Instance().SaveGlobleData<bool>("IsMusic", false);
+        EXPECT_TRUE(SaveStore(launch.dir.path / "data").Load<bool>("IsMusic", GlobalName(), true));
+        t.host().Shutdown();
+    }
+    SaveStore next(launch.dir.path / "data");
+    const std::string global = GlobalName();
+    EXPECT_EQ(next.Load<int>("globleDataId", global, 0), 111);
+    EXPECT_FALSE(next.Load<bool>("IsMusic", global, true));
+}
+
+TEST(LaunchTest, FocusChangesBroadcastHomeAndBackWithTheTimeAway) {
+    Launch launch;
+    TestHost t;
+    SaveStore::Default().SetBaseFolder(launch.dir.path / "data");
+    ASSERT_TRUE(BootZandoro(t.host(), launch.Settings()));
+    t.Frames(3);
+    int homes = 0;
+    float away = -1;
+    EventCenter::AddListener(FrameEventType::OnAppHome, CallBack<>(&homes, "home", [&] { ++homes; }));
+    EventCenter::AddListener(FrameEventType::OnAppBack,
+                             CallBack<float>(&away, "back", [&](float s) { away = s; }));
+    LocalDataManager::Instance().SaveGlobleData<int>("RandomDressNum", 1);
+    t.host().SetFocus(false);
+    EXPECT_EQ(homes, 1);
+    EXPECT_EQ(SaveStore(launch.dir.path / "data").Load<int>("RandomDressNum", GlobalName(), 3), 1);
+    t.clock().AdvanceRealTime(12);
+    t.host().SetFocus(true);
+    EXPECT_NEAR(away, 12, 0.2);
+}

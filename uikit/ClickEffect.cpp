@@ -1,0 +1,102 @@
+#include "uikit/ClickEffect.h"
+
+#include "frame/EventCenter.h"
+#include "frame/FrameEventType.h"
+#include "frame/Screen.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Tween.h"
+#include "platform/ui/Image.h"
+
+#include <cmath>
+#include <random>
+
+void ClickEffect::InsClickPtc(GameObject* parent) {
+    auto tmpl = Resources::LoadTemplate("Effect/clickPtc");
+    GameObject* root = tmpl && parent ? ::Instantiate(*tmpl, parent) : nullptr;
+    if (!root) return;
+    clickPtc = Handle<GameObject>(root);
+    if (auto* a = root->Find("img_1")) clickEff_1 = Handle<Image>(a->GetComponent<Image>());
+    if (auto* b = root->Find("img_2")) clickEff_2 = Handle<Image>(b->GetComponent<Image>());
+    clickStars.clear();
+    for (int i = 2; i < root->ChildCount(); ++i)
+        if (auto* img = root->GetChild(i)->GetComponent<Image>()) clickStars.emplace_back(img);
+    const float h = Screen::height();
+    root->transform().SetPosition({h, h});
+}
+
+void ClickEffect::SetActive(bool isShow) {
+    if (auto* go = clickPtc.Get()) go->SetActive(isShow);
+}
+
+void ClickEffect::OnRelease() {
+    EventCenter::RemoveListener(FrameEventType::OnMouseClickDown, this, &ClickEffect::PlayEffect);
+    SetInstance(nullptr);
+}
+
+namespace {
+Tween ScaleTo(Handle<Image> img, Vector2 to, float seconds) {
+    return DOTween::To([img] { return img ? img->transform().localScale : Vector2::One(); },
+                       [img](Vector2 v) {
+                           if (auto* i = img.Get()) i->transform().localScale = v;
+                       },
+                       to, seconds)
+        .SetTarget(img.Get())
+        .SetUpdate(true);
+}
+Tween FadeTo(Handle<Image> img, float alpha, float seconds) {
+    return DOTween::To([img] { return img ? img->color.af() : 0.0f; },
+                       [img](float a) {
+                           if (auto* i = img.Get()) i->color = i->color.WithAlpha(a);
+                       },
+                       alpha, seconds)
+        .SetTarget(img.Get())
+        .SetUpdate(true);
+}
+} // namespace
+
+Routine ClickEffect::ClickTween(Vector2 position) {
+    if (!clickEff_1) co_return;
+    Handle<Image> ring1 = clickEff_1, ring2 = clickEff_2;
+    DOTween::Kill(ring1.Get());
+    DOTween::Kill(ring2.Get());
+    if (auto* root = clickPtc.Get()) root->transform().SetPosition(position);
+    static std::mt19937 rng{std::random_device{}()};
+    for (auto& star : clickStars) {
+        Image* s = star.Get();
+        if (!s) continue;
+        DOTween::Kill(s);
+        s->transform().anchoredPosition = Vector2::Zero();
+        s->color = Color::White();
+        const float k = std::uniform_real_distribution<float>(0.3f, 1.0f)(rng);
+        s->transform().localScale = {k, k};
+        const float angle =
+            static_cast<float>(std::uniform_int_distribution<int>(0, 359)(rng)) * 3.14159265f / 180;
+        const float distance = static_cast<float>(std::uniform_int_distribution<int>(150, 249)(rng));
+        const Vector2 to{-std::sin(angle) * distance, std::cos(angle) * distance};
+        Handle<Image> h(s);
+        DOTween::To([h] { return h ? h->transform().anchoredPosition : Vector2::Zero(); },
+                    [h](Vector2 v) {
+                        if (auto* i = h.Get()) i->transform().anchoredPosition = v;
+                    },
+                    to, 1.2f)
+            .SetTarget(s)
+            .SetUpdate(true);
+    }
+    if (auto* r1 = ring1.Get()) {
+        r1->transform().localScale = {0.5f, 0.5f};
+        r1->color = Color::White().WithAlpha(0.5f);
+    }
+    if (auto* r2 = ring2.Get()) {
+        r2->transform().localScale = Vector2::Zero();
+        r2->color = Color::White();
+    }
+    ScaleTo(ring1, Vector2::One(), 1);
+    ScaleTo(ring2, Vector2::One(), 1);
+    co_await WaitForRealSeconds{0.7f};
+    FadeTo(ring1, 0, 0.3f);
+    FadeTo(ring2, 0, 0.3f);
+    co_await WaitForRealSeconds{0.15f};
+    for (auto& star : clickStars)
+        FadeTo(star, 0, 0.15f);
+}

@@ -1,0 +1,33 @@
+#include "uikit/GameInit.h"
+
+#include "frame/AssetBundleLoader.h"
+#include "frame/EventCenter.h"
+#include "frame/GameData.h"
+#include "frame/LoaderManager.h"
+#include "frame/PanelController.h"
+#include "frame/TrackingSDK.h"
+#include "platform/core/Log.h"
+#include "uikit/StartPanel.h"
+
+void GameInit::InitGame() {
+    LoaderManager::Instance().Init(std::make_unique<AssetBundleLoader>());
+    EventCenter::AddListener(FrameEventType::FrameWorkLanuch, this, &GameInit::Start);
+}
+
+void GameInit::Start() {
+    TrackingSDK::Instance().SetProperty("zelta_total_open", 1LL, PropertyType::Add);
+    if (DressDataInit)
+        DressDataInit();
+    else
+        Log::Warning("GameInit: no dress catalogue installed");
+    GameData::Instance().Init();
+    auto& pc = PanelController::Instance();
+    pc.Open<StartPanel>();
+    if (GameData::Instance().AgeType() != AgeType::Over) {
+        try {
+            pc.Open("AgePanel");
+        } catch (const PanelError& e) {
+            Log::Error(std::string("GameInit: ") + e.what());
+        }
+    }
+}

@@ -1,0 +1,53 @@
+#include "uikit/ZandoroBoot.h"
+
+#include "frame/AssetPath.h"
+#include "frame/GameLanuch.h"
+#include "frame/LoadingPanel.h"
+#include "frame/TypeRegistry.h"
+#include "monetisation/SDKManager.h"
+#include "platform/apphost/AppHost.h"
+#include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/AppFolders.h"
+#include "uikit/ClickEffect.h"
+#include "uikit/GameInit.h"
+#include "uikit/MusicPanel.h"
+#include "uikit/StartPanel.h"
+
+void RegisterZandoroTypes() {
+    TypeRegistry::Register<GameInit, IGame>("GameInit");
+    TypeRegistry::Register<StartPanel, PanelBase>("StartPanel");
+    TypeRegistry::Register<LoadingPanel, PanelBase>("LoadingPanel");
+}
+
+bool BootZandoro(AppHost& host, const LaunchSettings& settings) {
+    if (!settings.dataFolder.empty()) AppFolders::SetDataFolder(settings.dataFolder);
+    if (!settings.configFolder.empty()) AppFolders::SetConfigFolder(settings.configFolder);
+    RegisterZandoroTypes();
+    GameLanuch::ClickEffectInit = CallBack<>(&ClickEffect::Instance(), &ClickEffect::Init);
+    GameLanuch::SDKManagerInit = CallBack<>(&SDKManager::Instance(), &SDKManager::Init);
+
+    Scene& scene = host.scene();
+    Scene::SetActive(&scene);
+    auto tmpl = Resources::LoadTemplate(AssetPath::Main);
+    std::unique_ptr<GameObject> holder = tmpl ? InstantiateDetached(*tmpl) : nullptr;
+    if (!holder) {
+        Log::Error("BootZandoro: the first scene " + std::string(AssetPath::Main) + " cannot be built");
+        return false;
+    }
+    // The template's root only groups the scene's objects; each child becomes a root of the scene.
+    while (holder->ChildCount() > 0)
+        holder->GetChild(0)->SetParent(nullptr, false);
+
+    if (GameObject* music = GameObject::FindInScene("MusicPanel")) music->AddComponent<MusicPanel>();
+    GameObject* launcherObject = GameObject::FindInScene("GameLanuch");
+    if (!launcherObject) launcherObject = scene.CreateRoot("GameLanuch");
+    // Settings go on before the launcher wakes (its creation reads them): add it to an inactive object.
+    launcherObject->SetActive(false);
+    auto* launcher = launcherObject->AddComponent<GameLanuch>();
+    launcher->isUnlock = settings.unlockAll;
+    launcher->isDebug = settings.debugAds;
+    launcherObject->SetActive(true);
+    return true;
+}
