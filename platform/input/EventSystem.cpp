@@ -223,7 +223,10 @@ void EventSystem::PointerMove(int id, Vector2 p) {
     if (!st.data.dragging) {
         float moved = (p - st.data.pressPosition).Length();
         if (st.data.useDragThreshold && moved < EffectiveDragThreshold()) return;
-        CancelPress(st);
+        // A drag is never a click. The press is taken back from anything but the dragged object
+        // itself (a slider keeps its pressed state while its handle is dragged).
+        if (st.press.Get() != drag) CancelPress(st);
+        st.data.eligibleForClick = false;
         st.data.dragging = true;
         Refresh(st);
         Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(st.data); });

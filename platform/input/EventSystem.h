@@ -11,8 +11,8 @@
 // Per pointer (mouse and touch alike; the SDL glue gives the mouse id -1, fingers 0 and up):
 //   down:  enter/exit, pointer down; the press, click and drag targets are chosen;
 //   move:  enter/exit; once the pointer has moved dragThreshold * density from the press point the
-//          drag begins (begin drag, then drag on each move) and the press is cancelled (pointer up
-//          to the press target, no click);
+//          drag begins (begin drag, then drag on each move); a drag is never a click, and a press
+//          target other than the dragged object gets its pointer up at once;
 //   up:    pointer up, click when press and release find the same click target and no drag began,
 //          end drag, then exit: after release a pointer is no longer over anything.
 // A press outside the focused InputField ends its editing. Keys and text go to the focused InputField;
@@ -59,7 +59,7 @@ public:
 
     // The object whose graphic is hit at the point, nullptr if none.
     GameObject* Raycast(Vector2 screenPoint) const;
-    // Whether any pointer (or pointer `id`) is over a raycast target.
+    // Whether the pointer is over a raycast target.
     bool IsPointerOverGameObject(int pointerId) const;
     // The state of a pointer, nullptr when it is not known (never seen or released).
     const PointerEventData* PointerData(int pointerId) const;

@@ -299,7 +299,9 @@ TEST_F(InputTest, SlidersDragWithoutAThreshold) {
     EXPECT_FLOAT_EQ(slider->value(), 0.25f);
     events.PointerMove(0, {153, 120});
     EXPECT_FLOAT_EQ(slider->value(), 0.265f);
+    EXPECT_TRUE(slider->isPointerDown()) << "the dragged slider keeps its press";
     events.PointerUp(0, {153, 120});
+    EXPECT_FALSE(slider->isPointerDown());
 }
 
 TEST_F(InputTest, KeysAndTextGoToTheFocusedFieldAndEscapeIsBack) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -140,6 +141,24 @@ private:
 inline GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr,
                                bool worldPositionStays = false) {
     return GameObject::Instantiate(original, parent, worldPositionStays);
+}
+
+// Clones the object a component is on (as above) and returns the clone's matching component:
+// Instantiate(cellTemplate->GetComponent<ItemCell>(), content).
+template <class T>
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, GameObject* parent = nullptr,
+                                                        bool worldPositionStays = false) {
+    if (!original || !original->gameObject()) {
+        GameObject::Instantiate(nullptr, parent); // logs the error
+        return nullptr;
+    }
+    const auto& comps = original->gameObject()->Components();
+    std::size_t index = 0;
+    while (index < comps.size() && comps[index].get() != original)
+        ++index;
+    GameObject* clone = GameObject::Instantiate(original->gameObject(), parent, worldPositionStays);
+    if (!clone || index >= clone->Components().size()) return nullptr;
+    return static_cast<T*>(clone->Components()[index].get());
 }
 
 template <class T> T* Component::GetComponent() const {

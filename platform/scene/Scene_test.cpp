@@ -244,6 +244,12 @@ TEST_F(SceneTest, InstantiateDeepClonesAndRemapsInternalReferences) {
     EXPECT_EQ(link->target.Get(), inner) << "the original is untouched";
     EXPECT_TRUE(Take().empty()) << "the clone's inactive child does not wake";
 
+    // Cloning through a component gives the clone's matching component.
+    Linker* viaComponent = Instantiate(link, outside);
+    ASSERT_NE(viaComponent, nullptr);
+    EXPECT_EQ(viaComponent->gameObject()->parent(), outside);
+    EXPECT_EQ(viaComponent->target.Get(), viaComponent->gameObject()->Find("inner"));
+
     // Without a parent or a scene there is nowhere to put a clone: a clear error, no leak.
     Scene::SetActive(nullptr);
     EXPECT_EQ(Instantiate(src, nullptr), nullptr);

@@ -197,7 +197,7 @@ void ScrollRect::LateUpdate() {
                 At(pos, axis) = SmoothDamp(cur, cur + At(offset, axis), v, elasticity, dt);
                 if (std::fabs(v) < 1) v = 0;
             } else if (inertia) {
-                v *= std::pow(decelerationRate, dt);
+                v *= std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), dt);
                 if (std::fabs(v) < 1) v = 0;
                 At(pos, axis) += v * dt;
             } else {

@@ -26,7 +26,7 @@ const TextMeasurer& Text::Measurer() {
 }
 
 Vector2 Text::EstimateSize(std::string_view utf8, const TextStyle& style, float wrapWidth) {
-    const float em = static_cast<float>(style.fontSize);
+    const float em = static_cast<float>(std::max(0, style.fontSize));
     const float lineHeight = em * 1.2f * (style.lineSpacing > 0 ? style.lineSpacing : 1);
     if (utf8.empty()) return {0, 0};
     float widest = 0, line = 0;
