@@ -275,7 +275,11 @@ TEST_F(NetClientTest, TheReceiveQueueHolds399UnreadMessages) {
 
 TEST_F(NetClientTest, ConnectIsRefusedWhilePendingOrConnected) {
     ASSERT_EQ(client.BeginConnect("127.0.0.1", peer.Port()), 0);
-    EXPECT_EQ(client.BeginConnect("127.0.0.1", peer.Port()), CErrCode::ERR_BASE_NET_SOCKET_NETSTATEERR);
+    // A loopback connect may already have completed: refused as pending or as connected.
+    const int again = client.BeginConnect("127.0.0.1", peer.Port());
+    EXPECT_TRUE(again == CErrCode::ERR_BASE_NET_SOCKET_NETSTATEERR ||
+                again == CErrCode::ERR_BASE_NET_SOCKET_ISCONNECTED)
+        << again;
     ASSERT_TRUE(peer.Accept());
     ASSERT_TRUE(WaitUntil([&] { return client.IsConnected(); }));
     EXPECT_EQ(client.BeginConnect("127.0.0.1", peer.Port()), CErrCode::ERR_BASE_NET_SOCKET_ISCONNECTED);
