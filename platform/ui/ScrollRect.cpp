@@ -140,16 +140,16 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!isActiveAndEnabled() || !content.Get()) return;
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*ViewRect(), e.position, local)) return;
-    pointerStartLocal_ = local;
-    contentStartPosition_ = content->anchoredPosition;
-    dragging_ = true;
+    t_.pointerStartLocal = local;
+    t_.contentStartPosition = content->anchoredPosition;
+    t_.dragging = true;
 }
 
 void ScrollRect::OnDrag(PointerEventData& e) {
-    if (!dragging_ || !isActiveAndEnabled() || !content.Get()) return;
+    if (!t_.dragging || !isActiveAndEnabled() || !content.Get()) return;
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*ViewRect(), e.position, local)) return;
-    Vector2 pos = contentStartPosition_ + (local - pointerStartLocal_);
+    Vector2 pos = t_.contentStartPosition + (local - t_.pointerStartLocal);
     Vector2 offset = CalculateOffset(pos - content->anchoredPosition);
     pos += offset;
     if (movementType == MovementType::Elastic) {
@@ -161,7 +161,7 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) {
-    dragging_ = false;
+    t_.dragging = false;
 }
 
 void ScrollRect::OnScroll(PointerEventData& e) {
@@ -188,7 +188,7 @@ void ScrollRect::LateUpdate() {
     if (!c) return;
     const float dt = Scene::UnscaledDeltaTime();
     Vector2 offset = CalculateOffset({});
-    if (dt > 0 && !dragging_ && (!(offset == Vector2{}) || !(velocity == Vector2{}))) {
+    if (dt > 0 && !t_.dragging && (!(offset == Vector2{}) || !(velocity == Vector2{}))) {
         Vector2 pos = c->anchoredPosition;
         for (int axis = 0; axis < 2; ++axis) {
             float& v = At(velocity, axis);
@@ -207,25 +207,25 @@ void ScrollRect::LateUpdate() {
         if (movementType == MovementType::Clamped) pos += CalculateOffset(pos - c->anchoredPosition);
         SetContentPosition(pos);
     }
-    if (dt > 0 && dragging_ && inertia) {
-        Vector2 fresh = (c->anchoredPosition - prevPosition_) / dt;
+    if (dt > 0 && t_.dragging && inertia) {
+        Vector2 fresh = (c->anchoredPosition - t_.prevPosition) / dt;
         velocity = Vector2::Lerp(velocity, fresh, std::min(1.0f, dt * 10));
     }
     Rect view, b;
     Bounds(view, b);
-    if (!havePrev_ || !(view == prevView_) || !(b == prevContent_) ||
-        !(c->anchoredPosition == prevPosition_)) {
-        bool notify = havePrev_;
-        havePrev_ = true;
-        prevView_ = view;
-        prevContent_ = b;
-        prevPosition_ = c->anchoredPosition;
+    if (!t_.havePrev || !(view == t_.prevView) || !(b == t_.prevContent) ||
+        !(c->anchoredPosition == t_.prevPosition)) {
+        bool notify = t_.havePrev;
+        t_.havePrev = true;
+        t_.prevView = view;
+        t_.prevContent = b;
+        t_.prevPosition = c->anchoredPosition;
         if (notify) onValueChanged.Invoke(normalizedPosition());
     }
 }
 
 void ScrollRect::OnDisable() {
-    dragging_ = false;
+    t_.dragging = false;
     velocity = {};
 }
 

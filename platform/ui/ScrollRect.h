@@ -31,7 +31,7 @@ public:
     Event<Vector2> onValueChanged;
 
     Vector2 velocity;
-    bool isDragging() const { return dragging_; }
+    bool isDragging() const { return t_.dragging; }
     void StopMovement() { velocity = {}; }
 
     Vector2 normalizedPosition() const {
@@ -60,10 +60,16 @@ private:
     void SetContentPosition(Vector2 p);
     void SetNormalized(float v, int axis);
 
-    bool dragging_ = false;
-    Vector2 pointerStartLocal_;
-    Vector2 contentStartPosition_;
-    Vector2 prevPosition_;
-    Rect prevView_, prevContent_;
-    bool havePrev_ = false;
+    // Drag and change tracking belong to this instance: a clone starts at rest.
+    struct Tracking {
+        bool dragging = false;
+        Vector2 pointerStartLocal;
+        Vector2 contentStartPosition;
+        Vector2 prevPosition;
+        Rect prevView, prevContent;
+        bool havePrev = false;
+        Tracking() = default;
+        Tracking(const Tracking&) {}
+        Tracking& operator=(const Tracking&) { return *this; }
+    } t_;
 };

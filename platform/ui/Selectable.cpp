@@ -12,7 +12,7 @@
 void Selectable::SetInteractable(bool value) {
     if (interactable_ == value) return;
     interactable_ = value;
-    if (!value) pointerDown_ = false;
+    if (!value) ps_.down = false;
     RefreshState();
 }
 
@@ -22,16 +22,16 @@ bool Selectable::IsInteractable() const {
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
-    if (pointerDown_) return SelectionState::Pressed;
-    if (pointerInside_) return SelectionState::Highlighted;
+    if (ps_.down) return SelectionState::Pressed;
+    if (ps_.inside) return SelectionState::Highlighted;
     return SelectionState::Normal;
 }
 
 void Selectable::RefreshState() {
     SelectionState s = currentSelectionState();
-    if (haveState_ && s == lastState_) return;
-    haveState_ = true;
-    lastState_ = s;
+    if (ps_.haveState && s == ps_.lastState) return;
+    ps_.haveState = true;
+    ps_.lastState = s;
     DoStateTransition(s);
 }
 
@@ -63,22 +63,22 @@ void Selectable::DoStateTransition(SelectionState state) {
 
 void Selectable::OnPointerDown(PointerEventData&) {
     if (!IsInteractable()) return;
-    pointerDown_ = true;
+    ps_.down = true;
     RefreshState();
 }
 
 void Selectable::OnPointerUp(PointerEventData&) {
-    pointerDown_ = false;
+    ps_.down = false;
     RefreshState();
 }
 
 void Selectable::OnPointerEnter(PointerEventData&) {
-    pointerInside_ = true;
+    ps_.inside = true;
     RefreshState();
 }
 
 void Selectable::OnPointerExit(PointerEventData&) {
-    pointerInside_ = false;
+    ps_.inside = false;
     RefreshState();
 }
 
@@ -87,14 +87,14 @@ void Selectable::Awake() {
 }
 
 void Selectable::OnEnable() {
-    haveState_ = false;
+    ps_.haveState = false;
     RefreshState();
 }
 
 void Selectable::OnDisable() {
-    pointerDown_ = false;
-    pointerInside_ = false;
-    haveState_ = false;
+    ps_.down = false;
+    ps_.inside = false;
+    ps_.haveState = false;
     if (transition == Transition::ColorTint)
         if (Graphic* g = targetGraphic.Get()) g->CrossFadeColor(Color::White());
 }

@@ -35,8 +35,8 @@ public:
     // Own flag, enabled and active, and every canvas group above allows interaction.
     bool IsInteractable() const;
     SelectionState currentSelectionState() const;
-    bool isPointerInside() const { return pointerInside_; }
-    bool isPointerDown() const { return pointerDown_; }
+    bool isPointerInside() const { return ps_.inside; }
+    bool isPointerDown() const { return ps_.down; }
 
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
@@ -56,8 +56,14 @@ protected:
 
 private:
     bool interactable_ = true;
-    bool pointerInside_ = false;
-    bool pointerDown_ = false;
-    SelectionState lastState_ = SelectionState::Normal;
-    bool haveState_ = false;
+    // Pointer state belongs to this instance: a clone starts released and outside.
+    struct PointerState {
+        bool inside = false;
+        bool down = false;
+        SelectionState lastState = SelectionState::Normal;
+        bool haveState = false;
+        PointerState() = default;
+        PointerState(const PointerState&) {}
+        PointerState& operator=(const PointerState&) { return *this; }
+    } ps_;
 };

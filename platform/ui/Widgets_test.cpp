@@ -74,6 +74,16 @@ TEST_F(WidgetTest, ButtonTintsItsGraphicByStateAndClicks) {
     b->OnPointerClick(e);
     EXPECT_EQ(clicks, 1);
 
+    // A copy made while pressed starts released, with its own graphic as target and no listeners.
+    b->OnPointerDown(e);
+    auto* copy = Instantiate(b, nullptr);
+    EXPECT_FALSE(copy->isPointerDown());
+    EXPECT_TRUE(b->isPointerDown());
+    EXPECT_EQ(copy->targetGraphic.Get(), copy->GetComponent<Image>());
+    copy->OnPointerClick(e);
+    EXPECT_EQ(clicks, 1);
+    b->OnPointerUp(e);
+
     b->SetInteractable(false);
     EXPECT_EQ(img->tintColor, (Color{50, 50, 50, 128}));
     b->OnPointerClick(e);
