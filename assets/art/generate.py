@@ -483,8 +483,10 @@ HANDS = [
     ('ice cream', [path(f'M {HX - 40} {HY - 120} L {HX + 60} {HY - 120} L {HX + 10} {HY + 20} Z', fill='url(#sh)') + line(f'M {HX - 20} {HY - 90} L {HX + 40} {HY - 60} M {HX + 40} {HY - 100} L {HX - 10} {HY - 40}', sw=4),
                    path(f'M {HX - 50} {HY - 120} C {HX - 70} {HY - 190} {HX - 10} {HY - 230} {HX + 10} {HY - 210} C {HX + 40} {HY - 240} {HX + 90} {HY - 190} {HX + 70} {HY - 120} Q {HX + 10} {HY - 100} {HX - 50} {HY - 120} Z', fill='url(#shr)'),
                    circle(HX + 10, HY - 230, 18, fill='url(#shr)', sw=6)]),
-    ('sword', [path(f'M {HX + 4} {HY - 60} L {HX + 30} {HY - 360} L {HX + 58} {HY - 56} Z', fill='url(#sh)') + line(f'M {HX + 30} {HY - 330} L {HX + 30} {HY - 80}', sw=4, color='#C0C0C0'),
-               path(f'M {HX - 40} {HY - 70} L {HX + 100} {HY - 70} L {HX + 100} {HY - 44} L {HX - 40} {HY - 44} Z', fill='url(#sh)', sw=6) + path(f'M {HX + 18} {HY - 44} L {HX + 42} {HY - 44} L {HX + 40} {HY + 30} L {HX + 20} {HY + 30} Z', fill='url(#sh)', sw=6)]),
+    ('sword', [f'<g transform="rotate(28 {HX + 30} {HY - 20})">' + path(f'M {HX + 14} {HY - 60} L {HX + 30} {HY - 300} L {HX + 46} {HY - 56} Z', fill='url(#sh)')
+               + line(f'M {HX + 30} {HY - 270} L {HX + 30} {HY - 80}', sw=4, color='#C0C0C0') + '</g>',
+               f'<g transform="rotate(28 {HX + 30} {HY - 20})">' + path(f'M {HX - 30} {HY - 70} L {HX + 90} {HY - 70} L {HX + 90} {HY - 46} L {HX - 30} {HY - 46} Z', fill='url(#sh)', sw=6)
+               + path(f'M {HX + 20} {HY - 46} L {HX + 40} {HY - 46} L {HX + 38} {HY + 20} L {HX + 22} {HY + 20} Z', fill='url(#sh)', sw=6) + '</g>']),
     ('boba', [path(f'M {HX - 40} {HY - 140} L {HX + 80} {HY - 140} L {HX + 66} {HY + 10} Q {HX + 20} {HY + 24} {HX - 26} {HY + 10} Z', fill='url(#sh)') + line(f'M {HX + 40} {HY - 140} L {HX + 60} {HY - 220}', sw=12),
               ''.join(circle(HX + x, HY + y, 9, fill='#9A9A9A', sw=0) for x, y in [(-10, -10), (20, -4), (50, -12), (4, -30), (36, -30)]) + path(f'M {HX - 46} {HY - 150} Q {HX + 20} {HY - 200} {HX + 86} {HY - 150} Z', fill='#FFFFFF')]),
 ]
@@ -505,8 +507,11 @@ WINGS = [
                 sym(line('M 420 580 L 440 760 M 270 610 L 420 760 M 220 690 L 420 770', sw=5))]),
     ('heart', [sym(f'<g transform="rotate(-20 330 700)">' + path(heart_path(330, 700, 130), fill='url(#shr)') + '</g>'),
                sym(f'<g transform="rotate(-20 330 700)">' + path(heart_path(330, 690, 70), fill='#FFFFFF', sw=0, extra=' opacity="0.7"') + '</g>')]),
-    ('bee', [sym(ellipse(380, 640, 120, 70, fill='#FFFFFF', extra=' fill-opacity="0.7" transform="rotate(-30 380 640)"') + ellipse(400, 780, 80, 46, fill='#FFFFFF', extra=' fill-opacity="0.7" transform="rotate(20 400 780)"'))]),
-    ('feather', [sym(path('M 470 740 C 430 660 360 640 330 680 C 360 690 340 720 320 740 C 360 750 350 780 340 800 C 400 800 450 780 470 770 Z'))]),
+    ('bee', [sym(ellipse(300, 600, 170, 86, fill='#FFFFFF', extra=' fill-opacity="0.75" transform="rotate(-28 300 600)"')
+                 + ellipse(330, 800, 110, 56, fill='#FFFFFF', extra=' fill-opacity="0.75" transform="rotate(22 330 800)"')),
+             sym(line('M 430 690 Q 330 620 200 590 M 430 760 Q 360 790 260 820', sw=4, color='#BDBDBD'))]),
+    ('feather', [sym('<g transform="translate(470 740) scale(2.1) translate(-470 -740)">'
+                     + path('M 470 740 C 430 660 360 640 330 680 C 360 690 340 720 320 740 C 360 750 350 780 340 800 C 400 800 450 780 470 770 Z', sw=3.5) + '</g>')]),
 ]
 for n, (name, layers) in enumerate(WINGS, 1):
     i = pid(14, n)
