@@ -29,6 +29,7 @@ public:
     Handle<Object> link;
     bool hasLink = false;
     bool isFrom = false;
+    bool autoKill = true;
     std::function<void()> callbacks[kCallbackCount];
 
     // State.
@@ -342,7 +343,7 @@ bool TweenBase::IsActive() const {
     return core_ && !core_->killed;
 }
 bool TweenBase::IsPlaying() const {
-    return IsActive() && !core_->paused;
+    return IsActive() && !core_->paused && !core_->complete;
 }
 bool TweenBase::IsComplete() const {
     return core_ && core_->complete;
@@ -379,7 +380,7 @@ void TweenBase::Complete() const {
         return;
     }
     core_->MoveTo(core_->FullDuration());
-    core_->KillNow(true);
+    if (core_->autoKill) core_->KillNow(true);
 }
 
 void TweenBase::Pause() const {
@@ -417,6 +418,22 @@ void TweenBase::DoSetLink(const Object* link) const {
     core_->link = Handle<Object>(const_cast<Object*>(link));
     core_->hasLink = link != nullptr;
 }
+void TweenBase::Restart() const {
+    if (!IsActive() || core_->nested) return;
+    if (core_->Orphaned()) {
+        core_->KillNow(false);
+        return;
+    }
+    core_->Rewind();
+    core_->position = 0;
+    core_->paused = false;
+    core_->createdFrame = Clock::Current().frameCount();
+}
+
+void TweenBase::DoSetAutoKill(bool autoKill) const {
+    if (IsActive()) core_->autoKill = autoKill;
+}
+
 void TweenBase::DoFrom() const {
     if (!IsActive() || core_->started) return;
     core_->isFrom = true;
@@ -564,14 +581,14 @@ void TweenManager::Update() {
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
         std::shared_ptr<TweenCore> t = active_[i];
-        if (t->killed || t->nested || t->paused || t->createdFrame >= frame) continue;
+        if (t->killed || t->nested || t->paused || t->complete || t->createdFrame >= frame) continue;
         if (t->Orphaned()) {
             t->KillNow(false);
             continue;
         }
         double dt = t->ignoreTimeScale ? clock.unscaledDeltaTime() : clock.deltaTime();
         t->MoveTo(t->position + dt);
-        if (t->complete) t->KillNow(true);
+        if (t->complete && t->autoKill) t->KillNow(true);
     }
     std::erase_if(active_, [](const auto& t) { return t->killed || t->nested; });
 }

@@ -37,7 +37,8 @@ public:
     TweenBase() = default;
     explicit TweenBase(std::shared_ptr<TweenCore> core) : core_(std::move(core)) {}
 
-    // False once the tween has been killed or has completed (or for an empty handle).
+    // False once the tween has been killed (which completing does, unless SetAutoKill(false)), and for
+    // an empty handle.
     bool IsActive() const;
     bool IsPlaying() const;
     bool IsComplete() const;
@@ -53,6 +54,9 @@ public:
     void Complete() const;
     void Pause() const;
     void Play() const;
+    // Plays again from the beginning (start values as read the first time), with the next frame. A
+    // tween that completed can only be restarted when it was told SetAutoKill(false).
+    void Restart() const;
 
     const std::shared_ptr<TweenCore>& core() const { return core_; }
 
@@ -64,6 +68,7 @@ protected:
     void DoSetTarget(const Object* target) const;
     void DoSetLink(const Object* link) const;
     void DoFrom() const;
+    void DoSetAutoKill(bool autoKill) const;
     void DoCallback(int which, std::function<void()> fn) const;
 
     std::shared_ptr<TweenCore> core_;
@@ -84,6 +89,9 @@ public:
     Self& SetLink(const Object* link) { return DoSetLink(link), self(); }
     // Plays from the given value to the value found at start (tweeners only).
     Self& From() { return DoFrom(), self(); }
+    // false: the tween stays alive (complete, showing its end) after it ends, so it can be restarted;
+    // kill it when it is no longer needed.
+    Self& SetAutoKill(bool autoKill) { return DoSetAutoKill(autoKill), self(); }
     Self& OnStart(std::function<void()> fn) { return DoCallback(0, std::move(fn)), self(); }
     Self& OnUpdate(std::function<void()> fn) { return DoCallback(1, std::move(fn)), self(); }
     Self& OnStepComplete(std::function<void()> fn) { return DoCallback(2, std::move(fn)), self(); }

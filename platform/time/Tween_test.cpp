@@ -325,3 +325,32 @@ TEST(Sequence, NestedSequenceLoopsWithItsCallbacksOncePerLoop) {
     EXPECT_EQ(log, (std::vector<std::string>{"inner start", "inner end", "loop", "inner start", "inner end",
                                              "loop"}));
 }
+
+TEST(Tween, RestartPlaysAgainFromTheFirstStartValue) {
+    ManualTime mt;
+    Box b;
+    int completes = 0;
+    Tween t = b.To(10, 1).SetEase(Ease::Linear).SetAutoKill(false).OnComplete([&] { ++completes; });
+    mt.StepN(5, 0.25);
+    EXPECT_EQ(b.v, 10);
+    EXPECT_TRUE(t.IsActive());
+    EXPECT_FALSE(t.IsPlaying());
+    t.Restart();
+    EXPECT_EQ(b.v, 0);
+    mt.Step(0.25); // the next frame plays from the start
+    EXPECT_FLOAT_EQ(b.v, 2.5f);
+    mt.StepN(3, 0.25);
+    EXPECT_EQ(completes, 2);
+    t.Kill();
+    EXPECT_EQ(mt.tweens.Count(), 0u);
+
+    // A queue timer restarted before it fires keeps waiting its full time.
+    int fired = 0;
+    Tween timer = DOVirtual::DelayedCall(0.5f, [&] { ++fired; }).SetAutoKill(false);
+    mt.StepN(4, 0.1);
+    timer.Restart();
+    mt.StepN(4, 0.1);
+    EXPECT_EQ(fired, 0);
+    mt.Step(0.1);
+    EXPECT_EQ(fired, 1);
+}
