@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -389,11 +390,47 @@ TEST(NetManager, ForwardsToItsClientOrReportsThatThereIsNone) {
     EXPECT_EQ(Payload(*msg), Bytes{42});
     EXPECT_EQ(manager.ReturnRecvMsg(std::move(msg)), 0);
 
-    // A second Connect replaces the client; the first connection is closed.
+    // A second Connect closes the first connection.
     EXPECT_EQ(manager.Connect("localhost", peer.Port()), CErrCode::ERR_BASE_NET_SOCKET_CONNEXCEPTION);
     EXPECT_EQ(manager.States(),
               (std::vector<NetState>{NetState::State_Initialized, NetState::State_Initialized,
                                      NetState::State_ConnectFailed}));
     manager.Disconnect(0);
     EXPECT_EQ(manager.States().size(), 3u);
+}
+
+namespace {
+
+// Reconnects once from its state response, on the client's completion thread.
+class ReconnectingManager : public NetManager {
+public:
+    explicit ReconnectingManager(int port) : m_port(port) {}
+    ~ReconnectingManager() override { Disconnect(0); }
+    void NetStateChangeResponse(NetState state, const std::string&) override {
+        if (state == NetState::State_DisconRecvErr && !m_reconnected.exchange(true))
+            m_result = Connect("127.0.0.1", m_port);
+    }
+    std::atomic<bool> m_reconnected{false};
+    std::atomic<int> m_result{1};
+
+private:
+    int m_port;
+};
+
+} // namespace
+
+TEST(NetManager, CanReconnectFromItsStateResponse) {
+    LoopbackPeer peer;
+    ReconnectingManager manager(peer.Port());
+    ASSERT_EQ(manager.Connect("127.0.0.1", peer.Port()), 0);
+    ASSERT_TRUE(peer.Accept());
+    ASSERT_TRUE(WaitUntil([&] { return manager.GetClient()->IsConnected(); }));
+    peer.Close();
+    ASSERT_TRUE(peer.Accept());
+    ASSERT_TRUE(WaitUntil([&] { return manager.GetClient()->IsConnected(); }));
+    EXPECT_EQ(manager.m_result.load(), 0);
+    peer.Write(FrameOf({6}));
+    MsgPtr msg;
+    ASSERT_TRUE(WaitUntil([&] { return manager.GetRevMsg(msg) == 0; }));
+    EXPECT_EQ(Payload(*msg), Bytes{6});
 }

@@ -9,16 +9,24 @@ NetManager::~NetManager() {
 }
 
 int NetManager::Connect(const std::string& server, int port) {
-    if (client) Disconnect(0);
-    client = std::make_unique<NetAsyncTCPClient>();
-    m_listenerId = client->AddNetStateChange(
-        [this](NetState state, const std::string& message) { NetStateChangeResponse(state, message); });
+    // The client is kept and reused rather than replaced, so that Connect may also be called from
+    // NetStateChangeResponse, on the client's own completion thread, which must not destroy it.
+    if (client)
+        client->DisConnect(0);
+    else
+        client = std::make_unique<NetAsyncTCPClient>();
+    if (m_listenerId == 0)
+        m_listenerId = client->AddNetStateChange(
+            [this](NetState state, const std::string& message) { NetStateChangeResponse(state, message); });
     return client->BeginConnect(server, port);
 }
 
 void NetManager::Disconnect(int timeout) {
     if (!client) return;
-    client->RemoveNetStateChange(m_listenerId);
+    if (m_listenerId != 0) {
+        client->RemoveNetStateChange(m_listenerId);
+        m_listenerId = 0;
+    }
     // Once DisConnect returns, no completion of this client is running any more.
     client->DisConnect(timeout);
 }

@@ -18,7 +18,8 @@ public:
     NetManager(const NetManager&) = delete;
     NetManager& operator=(const NetManager&) = delete;
 
-    // Creates a fresh client (closing any previous one) and starts connecting.
+    // Closes any connection of the client (created on first use) and starts connecting. May be
+    // called from NetStateChangeResponse, for example to reconnect.
     int Connect(const std::string& server, int port);
     void Disconnect(int timeout);
     int GetRevMsg(NetAsyncTCPClient::MsgPtr& msg);
