@@ -355,6 +355,17 @@ TEST_F(InputTest, SdlEventsBecomePointerAndKeyEvents) {
     sdl.Handle(e);
     EXPECT_EQ(Take(), (V{"target:Enter", "target:Down", "target:Up", "target:Click", "target:Exit"}));
 
+    // The window loses focus mid-press: the press ends without a click.
+    e.type = SDL_MOUSEBUTTONDOWN;
+    sdl.Handle(e);
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    EXPECT_FALSE(sdl.Handle(focus));
+    e.type = SDL_MOUSEBUTTONUP;
+    sdl.Handle(e);
+    EXPECT_EQ(Take(), (V{"target:Enter", "target:Down", "target:Up", "target:Exit"}));
+
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.which = SDL_TOUCH_MOUSEID; // a copy of a touch: ignored
     EXPECT_FALSE(sdl.Handle(e));

@@ -126,13 +126,13 @@ bool SdlInput::Handle(const SDL_Event& e) {
         events_.TextInput(e.text.text);
         return true;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_LEAVE) {
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                events_.PointerCancel(-1);
-                for (auto& [f, id] : fingers_)
-                    events_.PointerCancel(id);
-                fingers_.clear();
-            }
+        // Losing focus loses the pointers: presses and drags end without clicks. The host still sees
+        // the event (it is not consumed) for its own focus handling.
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            events_.PointerCancel(-1);
+            for (auto& [f, id] : fingers_)
+                events_.PointerCancel(id);
+            fingers_.clear();
         }
         return false;
     default:
