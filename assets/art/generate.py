@@ -248,6 +248,10 @@ for n, (name, d, clip) in enumerate(BANGS, 1):
     if d is None:
         d = curly_bangs()
     hair = path(d, fill='url(#shd)')
+    # A few strand lines, kept inside the hair, give the fringe some flow.
+    hair += (f'<clipPath id="cb{i}"><path d="{d}"/></clipPath><g clip-path="url(#cb{i})" opacity="0.55">'
+             + line('M 500 170 Q 452 240 440 330 M 590 172 Q 640 240 650 330 M 400 220 Q 350 300 330 420 '
+                    'M 690 224 Q 740 300 752 420', sw=4) + '</g>')
     extra = ''
     if name == 'ahoge':
         extra = path('M 540 156 C 520 90 580 60 600 90 C 580 80 560 100 566 150 Z', fill='url(#shd)')
@@ -287,7 +291,9 @@ BACK = {
 }
 for n, (name, (d, ties)) in enumerate(BACK.items(), 1):
     i = pid(5, n)
-    layers = [(f'{i}_1', path(d, fill='url(#shd)'))]
+    strands = ''.join(f'M {x} 420 Q {x + (x - 540) * 0.08:.0f} 640 {x + (x - 540) * 0.12:.0f} 900 ' for x in (300, 360, 720, 780))
+    layers = [(f'{i}_1', path(d, fill='url(#shd)') + f'<clipPath id="cb{i}"><path d="{d}"/></clipPath>'
+               f'<g clip-path="url(#cb{i})" opacity="0.45">{line(strands, sw=4)}</g>')]
     if ties:
         layers.append((f'{i}_2', ties))
     part(i, 5, layers, locked=1 if name in ('curly', 'braid') else 0)
@@ -432,7 +438,7 @@ SKIRT = 'M 446 840 L 634 840 L 680 936 Q 540 964 400 936 Z'
 SHORTS = 'M 440 844 L 640 844 L 646 920 L 548 924 L 540 890 L 532 924 L 434 920 Z'
 PANTS = 'M 440 844 L 640 844 L 620 966 L 548 966 L 540 900 L 532 966 L 460 966 Z'
 CLOTHES = [
-    ('sailor', [sleeves() + path(SKIRT, fill='url(#shd)') + path(TOP) + shoes(),
+    ('sailor', [sleeves() + path(SKIRT, fill='url(#shd)') + line('M 490 846 L 470 950 M 540 846 L 540 956 M 590 846 L 610 950', sw=4) + path(TOP) + shoes(),
                 path('M 462 686 L 540 760 L 618 686 L 650 730 L 540 790 L 430 730 Z', fill='url(#sh)', sw=6)
                 + path('M 520 760 L 500 812 L 540 790 L 580 812 L 560 760 Z', fill='url(#sh)', sw=6)]),
     ('tee', [sleeves(760) + path(TOP), path(SHORTS) + shoes()]),
