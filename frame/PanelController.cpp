@@ -5,6 +5,7 @@
 #include "frame/LoadingPanel.h"
 #include "frame/TrackingSDK.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
 
 PanelType PanelType::Named(const std::string& name) {
     return {name, [name] { return TypeRegistry::Create<PanelBase>(name); }};
@@ -12,8 +13,25 @@ PanelType PanelType::Named(const std::string& name) {
 
 PanelController::~PanelController() = default;
 
+namespace {
+// The first object named `name` anywhere in the active scene, roots first, then depth-first.
+GameObject* FindByName(GameObject* node, const std::string& name) {
+    if (node->name == name) return node;
+    for (int i = 0; i < node->ChildCount(); ++i)
+        if (GameObject* found = FindByName(node->GetChild(i), name)) return found;
+    return nullptr;
+}
+GameObject* FindAnywhere(const std::string& name) {
+    if (GameObject* root = GameObject::FindInScene(name)) return root;
+    if (Scene* scene = Scene::Active())
+        for (auto& r : scene->Roots())
+            if (GameObject* found = FindByName(r.get(), name)) return found;
+    return nullptr;
+}
+} // namespace
+
 void PanelController::Init() {
-    root = Handle<GameObject>(GameObject::FindInScene("CanvasRoot"));
+    root = Handle<GameObject>(FindAnywhere("CanvasRoot"));
     panelOrders.clear();
     if (GameObject* r = root.Get()) {
         const std::pair<PanelOrder, const char*> layers[] = {{PanelOrder::Canvas, "Canvas"},

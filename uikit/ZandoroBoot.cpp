@@ -40,12 +40,17 @@ bool BootZandoro(AppHost& host, const LaunchSettings& settings) {
     while (holder->ChildCount() > 0)
         holder->GetChild(0)->SetParent(nullptr, false);
 
-    if (GameObject* music = GameObject::FindInScene("MusicPanel")) music->AddComponent<MusicPanel>();
     GameObject* launcherObject = GameObject::FindInScene("GameLanuch");
-    if (!launcherObject) launcherObject = scene.CreateRoot("GameLanuch");
+    if (!launcherObject) {
+        Log::Error("BootZandoro: the first scene has no \"GameLanuch\" object");
+        return false;
+    }
+    if (GameObject* music = launcherObject->Find("MusicPanel")) music->AddComponent<MusicPanel>();
     // Settings go on before the launcher wakes (its creation reads them): add it to an inactive object.
     launcherObject->SetActive(false);
     auto* launcher = launcherObject->AddComponent<GameLanuch>();
+    // A portrait layout: phones match the reference width, tablets (3:4 and wider) its height.
+    launcher->matchMode = GameLanuch::MatchMode::Vertical;
     launcher->isUnlock = settings.unlockAll;
     launcher->isDebug = settings.debugAds;
     launcherObject->SetActive(true);

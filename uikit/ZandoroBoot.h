@@ -1,6 +1,7 @@
 #pragma once
-// Builds the app's first scene on an app host: the UI root "CanvasRoot" with its five layers, the music
-// object and the launcher, which then starts the app on the host's frames.
+// Builds the app's first scene on an app host from "Prefabs/Main": the launcher object "GameLanuch" with
+// the UI root "CanvasRoot" (its five layers) and the music object below it. The launcher then starts
+// the app on the host's frames.
 #include <filesystem>
 #include <string>
 

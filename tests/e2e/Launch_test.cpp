@@ -99,11 +99,11 @@ TEST(LaunchTest, StartsToTheStartScreenAndSyncsOnQuit) {
 
         auto* start = PanelController::Instance().Get<StartPanel>();
         ASSERT_NE(start, nullptr);
-        EXPECT_TRUE(t.IsActive("CanvasRoot/Canvas/StartPanel/bg"));
-        EXPECT_EQ(t.TextOf("CanvasRoot/Canvas/StartPanel/StartBtn/StartText"),
+        EXPECT_TRUE(t.IsActive("GameLanuch/CanvasRoot/Canvas/StartPanel/bg"));
+        EXPECT_EQ(t.TextOf("GameLanuch/CanvasRoot/Canvas/StartPanel/StartBtn/StartText"),
                   CommonData::Instance().LanguageData.at(10101).text);
         // The pulsing text grows over time.
-        GameObject* text = t.Find("CanvasRoot/Canvas/StartPanel/StartBtn/StartText");
+        GameObject* text = t.Find("GameLanuch/CanvasRoot/Canvas/StartPanel/StartBtn/StartText");
         t.Wait(0.45);
         EXPECT_GT(text->transform().localScale.x, 1.05f);
 
@@ -114,11 +114,11 @@ TEST(LaunchTest, StartsToTheStartScreenAndSyncsOnQuit) {
         EXPECT_GT(fs::file_size(shot), 1000u);
 
         // Each press plays the click sound.
-        auto* music = t.Find("MusicPanel")->GetComponent<MusicPanel>();
+        auto* music = t.Find("GameLanuch/MusicPanel")->GetComponent<MusicPanel>();
         ASSERT_NE(music, nullptr);
         const int clicksBefore = music->ClickCount();
         launch.errors.clear();
-        ASSERT_TRUE(t.Tap("CanvasRoot/Canvas/StartPanel/bg"));
+        ASSERT_TRUE(t.Tap("GameLanuch/CanvasRoot/Canvas/StartPanel/bg"));
         t.Frames(2);
         EXPECT_EQ(music->ClickCount(), clicksBefore + 1);
         // The dress panel is not part of this build yet: the tap closes the start panel and reports it.
