@@ -49,7 +49,8 @@ public:
     // connected.
     int SendMsg(const NetBitStream& msg);
     // The oldest received message, or ERR_BASE_NET_SOCKET_RECVQUEUENULL (and null) when none waits.
-    // Its position is 0, at the first payload byte.
+    // Its position is 0, at the first payload byte. Messages that arrived before the connection
+    // failed (peer close, receive or send error) stay readable until taken or DisConnect.
     int GetOneMsg(MsgPtr& stream);
     // Hands a spent message back for reuse by the receive loop.
     int ReturnRecvMsg(MsgPtr msg);
