@@ -14,9 +14,13 @@ Scene::Scene() {
 }
 
 Scene::~Scene() {
-    // Unloading the scene ends every behaviour's life as a destruction would.
+    // Unloading the scene ends every behaviour's life as a destruction would. The callbacks may still
+    // change the roots, so they run over a snapshot.
+    std::vector<Handle<GameObject>> roots;
     for (auto& r : roots_)
-        Lifecycle::RunDestroyCallbacks(r.get());
+        roots.emplace_back(r.get());
+    for (auto& h : roots)
+        if (GameObject* r = h.Get()) Lifecycle::RunDestroyCallbacks(r);
     roots_.clear();
     if (g_active == this) g_active = nullptr;
 }

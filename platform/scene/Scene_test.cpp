@@ -403,6 +403,15 @@ TEST_F(SceneTest, UnloadingTheSceneEndsEveryLife) {
         Scene other;
         Scene::SetActive(&other);
         other.CreateRoot("x")->AddComponent<Recorder>("x");
+        // A behaviour that makes objects while the scene goes away.
+        struct Maker : Behaviour {
+            ZD_COMPONENT_CLONE(Maker)
+            void OnDestroy() override {
+                for (int i = 0; i < 50; ++i)
+                    Scene::Active()->CreateRoot("late");
+            }
+        };
+        other.CreateRoot("maker")->AddComponent<Maker>();
     }
     EXPECT_EQ(Scene::Active(), nullptr);
     Scene::SetActive(&scene);
