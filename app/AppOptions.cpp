@@ -5,6 +5,11 @@
 namespace {
 constexpr int kMaxSide = 8192;
 
+AppOptions& Stored() {
+    static AppOptions options;
+    return options;
+}
+
 bool ParseSize(const std::string& text, int& w, int& h) {
     auto x = text.find_first_of("xX");
     if (x == std::string::npos) return false;
@@ -16,6 +21,9 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     return num(s, s + x, w) && num(s + x + 1, s + text.size(), h);
 }
 } // namespace
+
+const AppOptions& AppOptions::Current() { return Stored(); }
+void AppOptions::SetCurrent(const AppOptions& options) { Stored() = options; }
 
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
     AppOptions o;

@@ -23,6 +23,11 @@ struct AppOptions {
     bool unlockAll = false;
 
     bool HasScript() const { return !script.empty(); }
+
+    // The options the process was started with (set by main before the first scene boots; all
+    // defaults until then).
+    static const AppOptions& Current();
+    static void SetCurrent(const AppOptions& options);
 };
 
 // Parses the arguments after the program name. Returns the options, or nullopt with `error` set to a

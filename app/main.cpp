@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         std::cout << AppUsage();
         return 0;
     }
+    AppOptions::SetCurrent(*options);
     if (!options->dataDir.empty()) AppFolders::SetDataFolder(options->dataDir);
 
     if (options->HasScript()) {
