@@ -13,7 +13,8 @@
 
 namespace fs = std::filesystem;
 
-AnalyticsQueue::AnalyticsQueue(fs::path file) : file_(std::move(file)) {
+AnalyticsQueue::AnalyticsQueue(fs::path file, std::size_t maxRecords)
+    : file_(std::move(file)), maxRecords_(maxRecords) {
     std::optional<std::string> text;
     try {
         text = AtomicFile::Read(file_);
@@ -56,13 +57,33 @@ bool AnalyticsQueue::OpenForAppend() {
     if (fd_ >= 0) ::close(fd_);
     std::error_code ec;
     fs::create_directories(file_.parent_path(), ec);
+    const bool created = !fs::exists(file_, ec);
     fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd_ < 0) Log::Error("cannot open analytics queue " + file_.string() + ": " + std::strerror(errno));
-    return fd_ >= 0;
+    if (fd_ < 0) {
+        Log::Error("cannot open analytics queue " + file_.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    // A new file's name must reach the disk too, or a power cut could lose the whole queue.
+    if (created) {
+        int dir = ::open(file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+    return true;
 }
 
 bool AnalyticsQueue::Append(std::string id, std::string line) {
     records_.push_back({std::move(id), line});
+    if (maxRecords_ > 0 && records_.size() > maxRecords_) {
+        const std::size_t keep = maxRecords_ - maxRecords_ / 10;
+        const std::size_t drop = records_.size() - keep;
+        Log::Warning("analytics queue " + file_.string() + " is full: the " + std::to_string(drop) +
+                     " oldest events are dropped");
+        records_.erase(records_.begin(), records_.begin() + static_cast<std::ptrdiff_t>(drop));
+        return Rewrite();
+    }
     if (fd_ < 0 && !OpenForAppend()) return false;
     if (tailOpen_) line.insert(line.begin(), '\n');
     line += '\n';

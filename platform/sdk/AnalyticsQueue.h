@@ -17,7 +17,9 @@ public:
         std::string line; // the JSON text, without the line feed
     };
 
-    explicit AnalyticsQueue(std::filesystem::path file);
+    // maxRecords: when an append goes past it, the oldest tenth is dropped (logged) so that a queue that
+    // is never sent cannot grow without bound; 0 means no limit.
+    explicit AnalyticsQueue(std::filesystem::path file, std::size_t maxRecords = 0);
     ~AnalyticsQueue();
     AnalyticsQueue(const AnalyticsQueue&) = delete;
     AnalyticsQueue& operator=(const AnalyticsQueue&) = delete;
@@ -38,6 +40,7 @@ private:
     bool OpenForAppend();
     std::filesystem::path file_;
     std::deque<Record> records_;
+    std::size_t maxRecords_ = 0;
     int fd_ = -1;
     bool tailOpen_ = false; // the file ends inside a torn line that could not be cut off
 };

@@ -167,7 +167,8 @@ void OnTerminate() {
 AnalyticsService::AnalyticsService(AnalyticsOptions options) : impl_(std::make_unique<Impl>()) {
     impl_->opt = std::move(options);
     impl_->folder = impl_->opt.folder.empty() ? AppFolders::DataFolder() / "analytics" : impl_->opt.folder;
-    impl_->queue = std::make_unique<AnalyticsQueue>(impl_->folder / "queue.jsonl");
+    impl_->queue =
+        std::make_unique<AnalyticsQueue>(impl_->folder / "queue.jsonl", impl_->opt.maxQueuedEvents);
     impl_->LoadProfile();
     const std::string& url = impl_->opt.collectorUrl;
     if (!url.empty()) {

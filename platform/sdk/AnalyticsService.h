@@ -38,6 +38,8 @@ struct AnalyticsOptions {
     double retryBaseSeconds = 2;
     double retryMaxSeconds = 300;
     long requestTimeoutSeconds = 10;
+    // Past this many queued records the oldest tenth is dropped (0: no limit). About 2 MB of events.
+    std::size_t maxQueuedEvents = 10000;
     // Monotonic seconds, for the back-off. Empty: the steady clock.
     std::function<double()> clock;
 };

@@ -149,6 +149,22 @@ TEST(AnalyticsService, TornLastLineIsSkippedAndTheRestKept) {
         << "the new record is not glued to the tear";
 }
 
+TEST(AnalyticsService, AQueueThatIsNeverSentDropsItsOldestTenthWhenFull) {
+    TempFolder dir;
+    LogCapture log;
+    {
+        AnalyticsService s({.folder = dir.path, .maxQueuedEvents = 10});
+        for (int i = 1; i <= 11; ++i)
+            s.Track("e" + std::to_string(i));
+        EXPECT_TRUE(log.Contains("2 oldest events are dropped"));
+    }
+    AnalyticsService s({.folder = dir.path, .maxQueuedEvents = 10});
+    auto names = EventNames(s);
+    ASSERT_EQ(names.size(), 9u);
+    EXPECT_EQ(names.front(), "e3");
+    EXPECT_EQ(names.back(), "e11");
+}
+
 TEST(AnalyticsService, BadInputIsRefusedAndNothingQueued) {
     TempFolder dir;
     LogCapture log;
