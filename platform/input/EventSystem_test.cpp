@@ -285,6 +285,15 @@ TEST_F(InputTest, ButtonsInAScrollRectScrollWhenDragged) {
     EXPECT_EQ(clicks, 1);
     // The drag starts where the pointer crossed the threshold, so the content does not jump.
     EXPECT_FLOAT_EQ(content->transform().anchoredPosition.y, -400 + 50);
+
+    // A wheel turn scrolls whatever is under the pointer; wheel up shows what is above.
+    events.Scroll({200, 200}, {0, 3});
+    EXPECT_FLOAT_EQ(content->transform().anchoredPosition.y, -400 + 50 - 3);
+
+    // A fresh copy of the cell is not hit before it has been laid out.
+    GameObject* copy = Instantiate(cell, view);
+    copy->transform().anchoredPosition.x = 2000;
+    EXPECT_EQ(events.Raycast({200, 250}), cell);
 }
 
 TEST_F(InputTest, SlidersDragWithoutAThreshold) {

@@ -26,6 +26,12 @@ public:
     Vector3 localEulerAngles{0, 0, 0};
     Vector2 localScale{1, 1};
 
+    RectTransform() = default;
+    // A copy has the layout settings; it is not laid out until the next Layout::Resolve.
+    RectTransform(const RectTransform& o)
+        : Component(o), anchorMin(o.anchorMin), anchorMax(o.anchorMax), anchoredPosition(o.anchoredPosition),
+          sizeDelta(o.sizeDelta), pivot(o.pivot), localEulerAngles(o.localEulerAngles),
+          localScale(o.localScale) {}
     ZD_COMPONENT_CLONE(RectTransform)
 
     RectTransform* parent() const;
