@@ -1,3 +1,5 @@
+#include "platform/input/EventSystem.h"
+#include "platform/scene/PointerHandlers.h"
 #include "platform/scene/Scene.h"
 #include "platform/testing/Script.h"
 #include "platform/testing/TestHost.h"
@@ -204,4 +206,30 @@ TEST(TestHostPoints, ReferencePointsFollowTheCanvasScale) {
     EXPECT_EQ(f.clicks, 1);
     f.t.Wait(0.3);
     EXPECT_NEAR(f.t.clock().time(), 0.6, 1e-5); // set-up, the two frames of the tap, three of 0.1 s
+}
+
+TEST(ScriptRun, KeysReachTheAppAndDragsMoveThings) {
+    Fixture f;
+    int backs = 0;
+    f.t.host().events().onBack.AddListener([&] { ++backs; });
+    // A knob that follows drags.
+    struct Knob : Behaviour, IBeginDragHandler, IDragHandler {
+        ZD_COMPONENT_CLONE(Knob)
+        Vector2 moved;
+        void OnBeginDrag(PointerEventData&) override {}
+        void OnDrag(PointerEventData& e) override { moved += e.delta; }
+    };
+    GameObject* knobGo = f.t.Find("Canvas")->CreateChild("knob");
+    knobGo->transform().sizeDelta = {100, 100};
+    knobGo->transform().anchoredPosition = {300, 0};
+    knobGo->AddComponent<Image>();
+    auto* knob = knobGo->AddComponent<Knob>();
+    std::string out;
+    EXPECT_EQ(f.Run("key Escape\ndrag Canvas/knob 200 -100 0.3\n", out), 0) << out;
+    EXPECT_EQ(backs, 1);
+    // 200 x 100 reference units are 100 x 50 screen points at half size, y up on screen; the part
+    // before the drag threshold is not reported as drag movement.
+    EXPECT_NEAR(knob->moved.x / knob->moved.y, 2.0f, 0.05f);
+    EXPECT_GT(knob->moved.y, 25.0f);
+    EXPECT_LE(knob->moved.y, 50.0f);
 }
