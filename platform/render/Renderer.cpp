@@ -84,10 +84,11 @@ struct GraphicDrawer {
     SDL_Renderer* sdl;
     float height;
     const Affine2D& world;
+    float ox = 0, oy = 0; // the drawing target's top-left corner on the screen (a cached layer's)
 
     SDL_FPoint ToScreen(Vector2 local) const {
         const Vector2 w = world.Apply(local);
-        return {w.x, height - w.y};
+        return {w.x - ox, height - w.y - oy};
     }
 
     void SetColor(SDL_Texture* tex, const TextureCache::Drawable& d, Color c, float alpha) {
@@ -249,6 +250,7 @@ std::unique_ptr<Renderer> Renderer::CreateWindow(const std::string& title, int w
     const Uint32 format =
         software ? SDL_GetWindowPixelFormat(r->window_) : static_cast<Uint32>(SDL_PIXELFORMAT_ABGR8888);
     r->textures_ = std::make_unique<TextureCache>(r->renderer_, software, format);
+    r->layerCache_ = software;
     r->text_ = std::make_unique<TextRenderer>(r->renderer_);
     r->measurer_ = std::make_unique<Measurer>(*r->text_);
     Text::SetMeasurer(r->measurer_.get());
@@ -293,6 +295,7 @@ bool Renderer::Init(RenderBackend backend, int width, int height) {
         return false;
     }
     textures_ = std::make_unique<TextureCache>(renderer_, bake, format);
+    layerCache_ = backend == RenderBackend::Software;
     text_ = std::make_unique<TextRenderer>(renderer_);
     measurer_ = std::make_unique<Measurer>(*text_);
     Text::SetMeasurer(measurer_.get());
@@ -301,6 +304,7 @@ bool Renderer::Init(RenderBackend backend, int width, int height) {
 
 Renderer::~Renderer() {
     if (measurer_ && &Text::Measurer() == measurer_.get()) Text::SetMeasurer(nullptr);
+    ClearLayers();
     text_.reset();
     textures_.reset();
     if (target_) SDL_DestroyTexture(target_);
@@ -333,6 +337,7 @@ bool Renderer::Resize(int width, int height) {
         const auto uploads = stats_.textureUploads + textures_->Uploads();
         const auto renders = stats_.textRenders + text_->Renders();
         if (&Text::Measurer() == measurer_.get()) Text::SetMeasurer(nullptr);
+        ClearLayers();
         measurer_.reset();
         text_.reset();
         textures_.reset();
@@ -380,6 +385,16 @@ void Renderer::BeginFrame() {
 void Renderer::EndFrame() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
+    if (stats_.frames % 30 == 0) {
+        for (auto it = layers_.begin(); it != layers_.end();) {
+            if (stats_.frames - it->second.lastUsed > kLayerIdleFrames) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = layers_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
     textures_->EndFrame();
     text_->EndFrame();
     ++stats_.frames;
@@ -409,11 +424,249 @@ void Renderer::Present() {
 void Renderer::DrawCanvas(GameObject& root) {
     Walk start;
     if (root.parent()) start.alpha = CanvasGroup::GroupAlpha(root.parent());
-    DrawNode(root, start, true);
+    if (layerCache_) {
+        signatures_.clear();
+        Signature(root, start.alpha, true);
+    }
+    DrawNode(root, start, true, false);
+}
+
+namespace {
+// The pixels a world rectangle (y up) covers on a screen `height` pixels tall (y down).
+SDL_Rect ScreenRect(const Rect& world, int height) {
+    const float h = static_cast<float>(height);
+    SDL_Rect r{static_cast<int>(std::floor(world.x)), static_cast<int>(std::floor(h - world.yMax())), 0, 0};
+    r.w = static_cast<int>(std::ceil(world.xMax())) - r.x;
+    r.h = static_cast<int>(std::ceil(h - world.y)) - r.y;
+    return r;
+}
+
+struct Hasher {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    void Bytes(const void* p, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i)
+            h = (h ^ b[i]) * 0x100000001b3ull;
+    }
+    template <class T> void Add(const T& v) { Bytes(&v, sizeof v); }
+    void Add(const std::string& s) {
+        Add(s.size());
+        Bytes(s.data(), s.size());
+    }
+};
+} // namespace
+
+// Hashes everything that decides the pixels of each subtree (graphics, their pictures and versions,
+// colours, inherited alpha, world transforms, masks), mirroring DrawNode's walk.
+Renderer::NodeSignature Renderer::Signature(GameObject& go, float alpha, bool isStart) {
+    NodeSignature sig;
+    if (!go.activeInHierarchy()) return sig;
+    Hasher hs;
+    hs.Add(go.GetInstanceID());
+    const Mask* mask = nullptr;
+    std::vector<const Graphic*> graphics;
+    for (const auto& c : go.Components()) {
+        Component* comp = c.get();
+        if (comp->IsDestroyPending()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(comp)) {
+            if (g->enabled()) graphics.push_back(g);
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
+            if (group->enabled()) alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+        } else if (auto* m = dynamic_cast<Mask*>(comp)) {
+            if (m->enabled()) mask = m;
+        } else if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
+            if (!isStart && canvas->enabled() && canvas->isRootCanvas()) return sig;
+        }
+    }
+    const RectTransform& rt = go.transform();
+    hs.Add(alpha);
+    hs.Add(rt.resolvedWorld);
+    hs.Add(rt.resolvedRect);
+    bool any = false;
+    Rect bounds;
+    auto grow = [&](const Rect& r) {
+        if (!any) {
+            bounds = r;
+            any = true;
+            return;
+        }
+        const float x0 = std::min(bounds.x, r.x), y0 = std::min(bounds.y, r.y);
+        const float x1 = std::max(bounds.xMax(), r.xMax()), y1 = std::max(bounds.yMax(), r.yMax());
+        bounds = {x0, y0, x1 - x0, y1 - y0};
+    };
+    if (mask) {
+        hs.Add(mask->showMaskGraphic);
+        hs.Add(rt.resolvedWorldRect);
+    }
+    if (alpha > 0 && (!mask || mask->showMaskGraphic)) {
+        for (const Graphic* g : graphics) {
+            hs.Add(static_cast<const void*>(g));
+            hs.Add(g->DrawColor());
+            if (g->material) {
+                hs.Add(static_cast<const void*>(g->material.get()));
+                hs.Add(g->material->kind);
+                hs.Add(g->material->Version());
+            }
+            if (auto* image = dynamic_cast<const Image*>(g)) {
+                hs.Add(image->type);
+                hs.Add(image->fillMethod);
+                hs.Add(image->fillOrigin);
+                hs.Add(image->fillClockwise);
+                hs.Add(image->fillAmount);
+                hs.Add(image->preserveAspect);
+                if (const Sprite* sp = image->sprite.get()) {
+                    hs.Add(static_cast<const void*>(sp));
+                    hs.Add(sp->textureRect);
+                    hs.Add(sp->size);
+                    hs.Add(sp->trimOffset);
+                    if (sp->texture) {
+                        hs.Add(sp->texture->Id());
+                        hs.Add(sp->texture->Version());
+                    }
+                }
+            } else if (auto* raw = dynamic_cast<const RawImage*>(g)) {
+                hs.Add(raw->uvRect);
+                if (raw->texture) {
+                    hs.Add(raw->texture->Id());
+                    hs.Add(raw->texture->Version());
+                }
+            } else if (auto* text = dynamic_cast<const Text*>(g)) {
+                hs.Add(text->text);
+                hs.Add(text->fontSize);
+                hs.Add(text->fontStyle);
+                hs.Add(text->alignment);
+                hs.Add(text->horizontalOverflow);
+                hs.Add(text->verticalOverflow);
+                hs.Add(text->lineSpacing);
+            }
+            ++sig.graphics;
+            grow(rt.resolvedWorldRect);
+        }
+    }
+    for (const auto& child : go.Children()) {
+        const NodeSignature c = Signature(*child, alpha, false);
+        hs.Add(c.hash);
+        if (c.graphics == 0) continue;
+        sig.graphics += c.graphics;
+        // A mask keeps its children's pixels inside its own rectangle.
+        grow(mask ? c.bounds.Intersect(rt.resolvedWorldRect) : c.bounds);
+    }
+    sig.hash = hs.h;
+    sig.bounds = bounds;
+    if (sig.graphics >= kMinCachedGraphics) signatures_[go.GetInstanceID()] = sig;
+    return sig;
+}
+
+// Draws a subtree that has looked the same for a few frames from its cached picture, composing that
+// picture first if needed. Returns false when the subtree must be drawn normally.
+bool Renderer::DrawCached(GameObject& go, const Walk& walk) {
+    auto sig = signatures_.find(go.GetInstanceID());
+    if (sig == signatures_.end()) return false;
+    LayerEntry& e = layers_[go.GetInstanceID()];
+    e.lastUsed = stats_.frames;
+    if (e.hash != sig->second.hash) {
+        e.hash = sig->second.hash;
+        e.stable = 0;
+        return false;
+    }
+    if (++e.stable < kStableFrames) return false;
+    if (!e.texture || e.textureHash != e.hash) {
+        if (composing_) return false;
+        if (!ComposeLayer(go, walk, e, sig->second.bounds)) return false;
+    }
+    if (!e.texture) return true; // nothing of it is on the screen
+    const SDL_Rect dst{e.x - static_cast<int>(originX_), e.y - static_cast<int>(originY_), e.w, e.h};
+    SDL_SetTextureBlendMode(e.texture, e.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    ++stats_.drawCalls;
+    SDL_RenderCopy(renderer_, e.texture, nullptr, &dst);
+    return true;
+}
+
+bool Renderer::ComposeLayer(GameObject& go, const Walk& walk, LayerEntry& e, const Rect& bounds) {
+    SDL_Rect b = ScreenRect(bounds, height_);
+    const SDL_Rect all{0, 0, width_, height_};
+    SDL_Rect shown;
+    if (b.w <= 0 || b.h <= 0 || !SDL_IntersectRect(&b, &all, &shown)) {
+        if (e.texture) SDL_DestroyTexture(e.texture);
+        e.texture = nullptr;
+        e.textureHash = e.hash;
+        return true;
+    }
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, shown.w, shown.h);
+    if (!target) return false;
+    const float ox = originX_, oy = originY_;
+    originX_ = static_cast<float>(shown.x);
+    originY_ = static_cast<float>(shown.y);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    Walk inner = walk;
+    inner.clipped = false;
+    composing_ = true;
+    // As the start of a walk: a root canvas composed as a layer must not skip itself.
+    DrawNode(go, inner, true, true);
+    composing_ = false;
+    // Blending onto a transparent picture leaves premultiplied colour; turn it back into straight colour
+    // so that drawing the layer blends exactly as drawing its parts would.
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(shown.w) * static_cast<std::size_t>(shown.h));
+    const bool read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), shown.w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, backend_ == RenderBackend::Software ? nullptr : target_);
+    SDL_DestroyTexture(target);
+    originX_ = ox;
+    originY_ = oy;
+    if (walk.clipped) {
+        SDL_RenderSetClipRect(renderer_, &walk.clip);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    if (!read) return false;
+    bool opaque = true;
+    for (std::uint32_t& p : px) {
+        const std::uint32_t a = p >> 24;
+        if (a == 255) continue;
+        opaque = false;
+        if (a == 0) {
+            p = 0;
+            continue;
+        }
+        const std::uint32_t r = std::min(255u, ((p >> 16 & 255) * 255 + a / 2) / a);
+        const std::uint32_t g = std::min(255u, ((p >> 8 & 255) * 255 + a / 2) / a);
+        const std::uint32_t bl = std::min(255u, ((p & 255) * 255 + a / 2) / a);
+        p = a << 24 | r << 16 | g << 8 | bl;
+    }
+    int tw = 0, th = 0;
+    if (e.texture) SDL_QueryTexture(e.texture, nullptr, nullptr, &tw, &th);
+    if (!e.texture || tw != shown.w || th != shown.h) {
+        if (e.texture) SDL_DestroyTexture(e.texture);
+        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, shown.w,
+                                      shown.h);
+        if (!e.texture) return false;
+    }
+    SDL_UpdateTexture(e.texture, nullptr, px.data(), shown.w * 4);
+    e.x = shown.x, e.y = shown.y, e.w = shown.w, e.h = shown.h;
+    e.opaque = opaque;
+    e.textureHash = e.hash;
+    ++stats_.layerComposes;
+    return true;
+}
+
+void Renderer::SetLayerCaching(bool on) {
+    layerCache_ = on;
+    if (!on) ClearLayers();
+}
+
+void Renderer::ClearLayers() {
+    for (auto& [id, e] : layers_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    layers_.clear();
 }
 
 // Walks the tree in draw order. It only reads the tree (no callbacks run while drawing).
-void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart) {
+void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool bypassCache) {
     if (!go.activeInHierarchy()) return;
     Walk walk = parent;
     const Mask* mask = nullptr;
@@ -433,11 +686,12 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart) {
             if (!isStart && canvas->enabled() && canvas->isRootCanvas()) return;
         }
     }
+    if (layerCache_ && !bypassCache && DrawCached(go, walk)) return;
     RectTransform& rt = go.transform();
     const float h = static_cast<float>(height_);
     if (walk.alpha > 0 && (!mask || mask->showMaskGraphic)) {
         for (Graphic* g : graphics) {
-            GraphicDrawer d{*this, renderer_, h, rt.resolvedWorld};
+            GraphicDrawer d{*this, renderer_, h, rt.resolvedWorld, originX_, originY_};
             const Color color = g->DrawColor();
             const Rect rect = rt.resolvedRect;
             if (auto* image = dynamic_cast<Image*>(g)) {
@@ -624,7 +878,7 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart) {
         SDL_RenderSetClipRect(renderer_, &walk.clip);
     }
     for (const auto& child : go.Children())
-        DrawNode(*child, walk, false);
+        DrawNode(*child, walk, false, false);
     if (mask) SDL_RenderSetClipRect(renderer_, parent.clipped ? &parent.clip : nullptr);
 }
 

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 class GameObject;
 class Scene;
@@ -38,6 +39,7 @@ public:
         std::uint64_t textureUploads = 0; // pictures and tinted/material copies sent to the renderer
         std::uint64_t textRenders = 0;    // texts rasterised by the font engine
         std::uint64_t drawCalls = 0;
+        std::uint64_t layerComposes = 0; // unchanged subtrees composed into a cached layer
     };
 
     // An off-screen target of w x h pixels. Gles2 needs the `offscreen` video driver; when it cannot be
@@ -57,6 +59,9 @@ public:
     // Off-screen only: a new target size. Returns false (logged) for a bad size.
     bool Resize(int width, int height);
     void SetClearColor(Color c) { clear_ = c; }
+    // Cached layers for unchanged subtrees (on by default for software rendering; see below).
+    void SetLayerCaching(bool on);
+    bool LayerCaching() const { return layerCache_; }
 
     // Draws every root canvas of the scene into a fresh frame.
     void Draw(const Scene& scene);
@@ -81,7 +86,35 @@ private:
     void EndFrame();
     void DrawCanvas(GameObject& root);
     struct Walk;
-    void DrawNode(GameObject& go, const Walk& state, bool isStart);
+    void DrawNode(GameObject& go, const Walk& state, bool isStart, bool bypassCache);
+
+    // Software rendering composes a subtree of many graphics that has not changed for a few frames into
+    // one cached layer and draws that instead (40 avatar layers become one copy), recomposing it when
+    // anything in it changes. Keyed by object, with a hash of all that decides its pixels.
+    struct NodeSignature {
+        std::uint64_t hash = 0;
+        int graphics = 0;
+        Rect bounds; // world, y up
+    };
+    struct LayerEntry {
+        std::uint64_t hash = 0, textureHash = 0, lastUsed = 0;
+        int stable = 0;
+        SDL_Texture* texture = nullptr;
+        int x = 0, y = 0, w = 0, h = 0; // screen pixels, y down
+        bool opaque = false;
+    };
+    static constexpr int kMinCachedGraphics = 8;
+    static constexpr int kStableFrames = 2;
+    static constexpr std::uint64_t kLayerIdleFrames = 120;
+    NodeSignature Signature(GameObject& go, float alpha, bool isStart);
+    bool DrawCached(GameObject& go, const Walk& walk);
+    bool ComposeLayer(GameObject& go, const Walk& walk, LayerEntry& e, const Rect& bounds);
+    void ClearLayers();
+    bool layerCache_ = false;
+    bool composing_ = false;
+    float originX_ = 0, originY_ = 0;
+    std::unordered_map<std::uint64_t, NodeSignature> signatures_;
+    std::unordered_map<std::uint64_t, LayerEntry> layers_;
 
     RenderBackend backend_ = RenderBackend::Software;
     SDL_Window* window_ = nullptr;

@@ -282,3 +282,52 @@ TEST_F(RendererTest, CaptureReadsARectangleAsRgbOrRgba) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Pixels(), rgba->Pixels());
 }
+
+TEST_F(RendererTest, CachedLayersLookExactlyLikeTheirParts) {
+    renderer->SetClearColor({30, 60, 90, 255});
+    GameObject* group = canvas->CreateChild("group");
+    Place(group, 0, 0, 40, 40);
+    // Overlapping half-transparent pictures, soft edges and a masked child: what blending must get right.
+    std::vector<Image*> parts;
+    for (int i = 0; i < 10; ++i) {
+        const Color c{static_cast<std::uint8_t>(25 * i), static_cast<std::uint8_t>(255 - 20 * i), 128,
+                      static_cast<std::uint8_t>(90 + 16 * i)};
+        parts.push_back(AddImage(group, "p" + std::to_string(i), i * 3, i * 2, i * 3 + 14, i * 2 + 20, c,
+                                 Solid(2, 2, {255, 255, 255, static_cast<std::uint8_t>(120 + 13 * i)})));
+    }
+    GameObject* mask = group->CreateChild("mask");
+    Place(mask, 20, 20, 30, 30);
+    mask->AddComponent<Mask>();
+    mask->AddComponent<Image>()->color = {255, 255, 255, 60};
+    AddImage(mask, "inner", -5, -5, 15, 15, {255, 0, 0, 200});
+
+    auto draw = [&](bool layers) {
+        renderer->SetLayerCaching(layers);
+        for (int i = 0; i < 4; ++i)
+            Frame();
+        return shot;
+    };
+    auto expectSame = [&](const std::shared_ptr<Texture2D>& a, const std::shared_ptr<Texture2D>& b) {
+        int worst = 0;
+        for (std::size_t i = 0; i < a->Pixels().size(); ++i)
+            worst = std::max(worst, std::abs(a->Pixels()[i] - b->Pixels()[i]));
+        EXPECT_LE(worst, 3);
+    };
+    auto plain = draw(false);
+    const auto composes = renderer->GetStats().layerComposes;
+    auto cached = draw(true);
+    EXPECT_GT(renderer->GetStats().layerComposes, composes) << "the unchanged subtree became a layer";
+    const auto calls = renderer->GetStats().drawCalls;
+    Frame();
+    EXPECT_LE(renderer->GetStats().drawCalls - calls, 1u) << "and is drawn as one copy";
+    expectSame(plain, cached);
+
+    // A change shows at once (the layer is not used while it is stale) and is recomposed later.
+    parts[4]->color = {255, 255, 0, 255};
+    Frame();
+    auto changedAtOnce = shot;
+    auto changedCached = draw(true);
+    auto changedPlain = draw(false);
+    expectSame(changedPlain, changedAtOnce);
+    expectSame(changedPlain, changedCached);
+}

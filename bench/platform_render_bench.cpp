@@ -1,0 +1,84 @@
+// The dress screen's worst case drawn off-screen at 1080 x 1920, per backend, plus its layout pass.
+// Counters: uploads and text renders per frame in the timed (steady) loop; both should be 0.
+#include "platform/render/Renderer.h"
+#include "platform/render/testdata/DressScene.h"
+#include "platform/ui/Layout.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+// mode 0: nothing changes; 1: one tab changes colour every frame (the rest stays cached);
+// 2: no cached layers at all (every graphic drawn every frame, as when everything moves).
+void DressFrame(benchmark::State& state, RenderBackend backend, int mode = 0) {
+    Scene scene;
+    auto built = DressScene::Build(scene);
+    auto renderer = Renderer::CreateOffscreen(1080, 1920, backend);
+    if (!renderer || renderer->Backend() != backend) {
+        state.SkipWithError("backend not available");
+        return;
+    }
+    if (mode == 2) renderer->SetLayerCaching(false);
+    Image* tab = scene.Find("Canvas/tab3")->GetComponent<Image>();
+    Layout::Resolve(scene, renderer->ScreenSize());
+    for (int i = 0; i < 4; ++i) {
+        if (mode == 1) tab->color = i % 2 ? Color{255, 0, 0, 255} : Color{0, 0, 255, 255};
+        renderer->Draw(scene);
+    }
+    const auto before = renderer->GetStats();
+    int frame = 0;
+    for (auto _ : state) {
+        if (mode == 1) tab->color = ++frame % 2 ? Color{255, 0, 0, 255} : Color{0, 0, 255, 255};
+        renderer->Draw(scene);
+        // Make sure the frame is really drawn (GLES2 queues commands).
+        benchmark::DoNotOptimize(renderer->Capture({0, 0, 1, 1}));
+    }
+    const auto after = renderer->GetStats();
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["uploads/frame"] =
+        static_cast<double>(after.textureUploads - before.textureUploads) / frames;
+    state.counters["textRenders/frame"] =
+        static_cast<double>(after.textRenders - before.textRenders) / frames;
+    state.counters["drawCalls/frame"] = static_cast<double>(after.drawCalls - before.drawCalls) / frames;
+    state.counters["composes/frame"] =
+        static_cast<double>(after.layerComposes - before.layerComposes) / frames;
+}
+
+void BM_DressFrameSoftware(benchmark::State& state) {
+    DressFrame(state, RenderBackend::Software);
+}
+void BM_DressFrameSoftwareOneChange(benchmark::State& state) {
+    DressFrame(state, RenderBackend::Software, 1);
+}
+void BM_DressFrameSoftwareNoLayers(benchmark::State& state) {
+    DressFrame(state, RenderBackend::Software, 2);
+}
+void BM_DressFrameGles2(benchmark::State& state) {
+    DressFrame(state, RenderBackend::Gles2);
+}
+
+// The first frame: every picture uploaded and tinted once, every text rendered once.
+void BM_DressFirstFrameSoftware(benchmark::State& state) {
+    Scene scene;
+    auto built = DressScene::Build(scene);
+    for (auto _ : state) {
+        auto renderer = Renderer::CreateOffscreen(1080, 1920);
+        Layout::Resolve(scene, renderer->ScreenSize());
+        renderer->Draw(scene);
+    }
+}
+
+void BM_DressLayout(benchmark::State& state) {
+    Scene scene;
+    auto built = DressScene::Build(scene);
+    for (auto _ : state)
+        Layout::Resolve(scene, {1080, 1920});
+}
+} // namespace
+
+BENCHMARK(BM_DressFrameSoftware)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_DressFrameSoftwareOneChange)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_DressFrameSoftwareNoLayers)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_DressFrameGles2)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_DressFirstFrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DressLayout)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
