@@ -4,6 +4,7 @@
 // a tap under 0.5 ms.
 #include "platform/input/EventSystem.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ContentSizeFitter.h"
@@ -153,8 +154,39 @@ void BM_DressLayoutAndTap(benchmark::State& state) {
     }
 }
 
+// Cloning a 60-node panel (images, texts, buttons, toggles) into the scene and deleting it again;
+// the goal for instantiating a 60-node template is under 1 ms.
+void BM_InstantiatePanel60(benchmark::State& state) {
+    Scene scene;
+    GameObject* parent = scene.CreateRoot("Canvas");
+    auto panel = std::make_unique<GameObject>("Panel");
+    panel->AddComponent<Image>();
+    auto* group = panel->AddComponent<ToggleGroup>();
+    for (int i = 0; i < 19; ++i) {
+        GameObject* cell = panel->CreateChild("cell" + std::to_string(i));
+        cell->AddComponent<Image>();
+        if (i % 2) cell->AddComponent<Toggle>()->SetGroup(group);
+        Picture(cell, "icon", {0, 0}, {80, 80});
+        Label(cell, "Item " + std::to_string(i));
+    }
+    Label(panel.get(), "Title");
+    panel->CreateChild("close")->AddComponent<Button>();
+    int nodes = 0;
+    for (auto* t : panel->GetComponentsInChildren<RectTransform>(true))
+        nodes += t != nullptr;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Instantiate(panel.get(), parent));
+        state.PauseTiming();
+        Destroy(parent->GetChild(0));
+        Scene::FlushDestroyed();
+        state.ResumeTiming();
+    }
+    state.counters["nodes"] = nodes;
+}
+
 } // namespace
 
+BENCHMARK(BM_InstantiatePanel60)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DressLayout)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DressRaycast)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DressLayoutAndTap)->Unit(benchmark::kMicrosecond);
