@@ -312,7 +312,9 @@ private:
                         fn();
                     }
                 } else if (i.tween && !i.tween->killed) {
-                    i.tween->MoveTo(std::min(b - s, i.Length()));
+                    // Held here: a callback inside may kill this sequence, which drops its items.
+                    std::shared_ptr<TweenCore> child = i.tween;
+                    child->MoveTo(std::min(b - s, child->FullDuration()));
                 }
             }
         } else {
@@ -327,7 +329,8 @@ private:
                         fn();
                     }
                 } else if (i.tween && !i.tween->killed) {
-                    i.tween->MoveTo(std::max(0.0, b - s));
+                    std::shared_ptr<TweenCore> child = i.tween;
+                    child->MoveTo(std::max(0.0, b - s));
                 }
             }
         }

@@ -354,3 +354,20 @@ TEST(Tween, RestartPlaysAgainFromTheFirstStartValue) {
     mt.Step(0.1);
     EXPECT_EQ(fired, 1);
 }
+
+TEST(Sequence, ACallbackInsideMayKillTheSequence) {
+    ManualTime mt;
+    Box a, b;
+    Sequence s = DOTween::Sequence();
+    int after = 0;
+    // The inner tweens have no handle of their own: the sequence holds the only reference.
+    s.Append(a.To(1, 0.5f).SetEase(Ease::Linear).OnUpdate([&s, &a] {
+         if (a.v > 0.6f) s.Kill(); // on the second frame, once the manager has let go of it
+     }))
+        .Join(b.To(1, 0.5f))
+        .AppendCallback([&] { ++after; });
+    mt.StepN(3, 0.25);
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_FLOAT_EQ(b.v, 0.75f); // OutQuad at half way; nothing ran after the kill
+    EXPECT_EQ(after, 0);
+}
