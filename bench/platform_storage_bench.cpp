@@ -91,4 +91,18 @@ static void BM_AnalyticsTrack(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalyticsTrack)->Unit(benchmark::kMicrosecond);
 
+// Opening the queue at launch when it is full (nothing was ever sent): every line is checked.
+static void BM_AnalyticsOpenFullQueue(benchmark::State& state) {
+    Folder dir;
+    {
+        AnalyticsService service({.folder = dir.path});
+        for (int i = 0; i < 10000; ++i) service.Track("zelta_click", R"({"click_name":"color"})");
+    }
+    for (auto _ : state) {
+        AnalyticsService service({.folder = dir.path});
+        benchmark::DoNotOptimize(service.PendingCount());
+    }
+}
+BENCHMARK(BM_AnalyticsOpenFullQueue)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_MAIN();

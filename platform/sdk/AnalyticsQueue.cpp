@@ -13,6 +13,28 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+// The id of a queued record, or std::nullopt if the line is not one. Records are written with the id
+// first, so that common case is read without building the document; every line is still checked to be
+// whole JSON, because a line that is not would spoil every batch it is sent in.
+std::optional<std::string> RecordId(const std::string& line) {
+    constexpr std::string_view prefix = R"({"id":")";
+    if (line.starts_with(prefix)) {
+        std::size_t end = line.find('"', prefix.size());
+        std::string_view id(line.data() + prefix.size(), end == std::string::npos ? 0 : end - prefix.size());
+        bool plain = end != std::string::npos && !id.empty() &&
+                     id.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+        if (plain) {
+            if (!nlohmann::json::accept(line)) return std::nullopt;
+            return std::string(id);
+        }
+    }
+    auto j = nlohmann::json::parse(line, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("id") || !j["id"].is_string()) return std::nullopt;
+    return j["id"].get<std::string>();
+}
+} // namespace
+
 AnalyticsQueue::AnalyticsQueue(fs::path file, std::size_t maxRecords)
     : file_(std::move(file)), maxRecords_(maxRecords) {
     std::optional<std::string> text;
@@ -32,16 +54,15 @@ AnalyticsQueue::AnalyticsQueue(fs::path file, std::size_t maxRecords)
             pos = complete ? end + 1 : text->size();
             ++lineNo;
             if (line.empty()) continue;
-            auto j = nlohmann::json::parse(line, nullptr, false);
-            if (!complete || j.is_discarded() || !j.is_object() || !j.contains("id") ||
-                !j["id"].is_string()) {
+            std::optional<std::string> id = complete ? RecordId(line) : std::nullopt;
+            if (!id) {
                 Log::Warning("analytics queue " + file_.string() + ": line " + std::to_string(lineNo) +
                              (complete ? " is not a record" : " was cut short by an interrupted write") +
                              ", skipped");
                 repair = true;
                 continue;
             }
-            records_.push_back({j["id"].get<std::string>(), std::move(line)});
+            records_.push_back({std::move(*id), std::move(line)});
         }
     }
     // A torn tail must go before anything is appended, or the next record would be glued onto it.

@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 namespace {
-std::string Dump(const Json& j) {
-    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+template <class J> std::string Dump(const J& j) {
+    return j.dump(-1, ' ', false, J::error_handler_t::replace);
 }
 
 std::string UtcNow() {
@@ -121,7 +121,7 @@ struct AnalyticsService::Impl {
     }
 
     bool Enqueue(const char* type, std::string_view eventName, Json properties) {
-        Json rec = Json::object();
+        nlohmann::ordered_json rec = nlohmann::ordered_json::object(); // the id first, see AnalyticsQueue
         std::string id = RandomId();
         rec["id"] = id;
         rec["type"] = type;
