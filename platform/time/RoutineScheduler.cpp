@@ -156,7 +156,11 @@ void RoutineScheduler::Finish(RoutineTask& task) {
     task.resumePoint = nullptr;
     task.condition = nullptr;
     task.hostAlive = nullptr;
-    top.destroy(); // destroys the nested routines it is awaiting too
+    // Destroys the nested routines it awaits too. Their locals' destructors may stop other routines:
+    // the task list is compacted by the caller, not while it may be walked.
+    ++depth_;
+    top.destroy();
+    --depth_;
 }
 
 void RoutineScheduler::Compact() {

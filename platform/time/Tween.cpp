@@ -582,7 +582,8 @@ void TweenManager::Update() {
     const std::int64_t frame = clock.frameCount();
     // Tweens created by callbacks during this walk join the list and start with the next frame.
     const std::size_t count = active_.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    ++updating_;
+    for (std::size_t i = 0; i < count && i < active_.size(); ++i) {
         std::shared_ptr<TweenCore> t = active_[i];
         if (t->killed || t->nested || t->paused || t->complete || t->createdFrame >= frame) continue;
         if (t->Orphaned()) {
@@ -593,7 +594,8 @@ void TweenManager::Update() {
         t->MoveTo(t->position + dt);
         if (t->complete && t->autoKill) t->KillNow(true);
     }
-    std::erase_if(active_, [](const auto& t) { return t->killed || t->nested; });
+    --updating_;
+    Compact();
 }
 
 int TweenManager::Kill(const void* target, bool complete) {
@@ -606,7 +608,7 @@ int TweenManager::Kill(const void* target, bool complete) {
         TweenBase(t).Kill(complete);
         ++n;
     }
-    std::erase_if(active_, [](const auto& t) { return t->killed; });
+    Compact();
     return n;
 }
 
@@ -618,8 +620,14 @@ int TweenManager::KillAll(bool complete) {
         TweenBase(t).Kill(complete);
         ++n;
     }
-    std::erase_if(active_, [](const auto& t) { return t->killed; });
+    Compact();
     return n;
+}
+
+void TweenManager::Compact() {
+    // Callbacks run inside Update may kill tweens; the list shrinks once Update is done with it.
+    if (updating_ > 0) return;
+    std::erase_if(active_, [](const auto& t) { return t->killed || t->nested; });
 }
 
 bool TweenManager::IsTweening(const void* target) const {

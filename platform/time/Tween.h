@@ -151,7 +151,9 @@ public:
     static TweenManager* SetCurrent(TweenManager* manager);
 
 private:
+    void Compact();
     std::vector<std::shared_ptr<TweenCore>> active_;
+    int updating_ = 0;
 };
 
 class ScopedTweenManager {

@@ -371,3 +371,20 @@ TEST(Sequence, ACallbackInsideMayKillTheSequence) {
     EXPECT_FLOAT_EQ(b.v, 0.75f); // OutQuad at half way; nothing ran after the kill
     EXPECT_EQ(after, 0);
 }
+
+TEST(Tween, CallbacksMayKillOtherTweensWhileTheManagerUpdates) {
+    ManualTime mt;
+    Scene scene;
+    GameObject* go = scene.CreateRoot("t");
+    Box a;
+    std::vector<Box> boxes(20);
+    int killed = 0;
+    a.To(1, 0.1f).OnComplete([&] { killed = DOTween::Kill(go); });
+    for (auto& b : boxes)
+        b.To(1, 1).SetTarget(go);
+    mt.StepN(3, 0.1);
+    EXPECT_EQ(killed, 20);
+    EXPECT_EQ(mt.tweens.Count(), 0u);
+    for (auto& b : boxes)
+        EXPECT_LT(b.v, 0.2f);
+}
