@@ -1,6 +1,6 @@
 // How long a worn part's pictures take to become textures: opening the item group and decoding its
 // sprite, as the avatar view does when a part is put on. One benchmark per picture of the first
-// character, plus the largest picture of the catalogue (a full-canvas background layer).
+// character, plus a background's base layer; with ZD_BENCH_ALL set, every picture of the catalogue.
 #include "platform/core/Sprite.h"
 #include "platform/resources/SpriteGroup.h"
 
@@ -77,6 +77,12 @@ int main(int argc, char** argv) {
             names.push_back(layer.get<std::string>());
     }
     names.push_back("221601_1"); // a background's first layer fills the whole canvas
+    if (std::getenv("ZD_BENCH_ALL")) {
+        // Every picture of the catalogue, to find the slowest one.
+        names.clear();
+        for (const auto& e : fs::directory_iterator(AssetsDir() / "item"))
+            names.push_back(e.path().stem().string());
+    }
     if (names.size() <= 1) {
         std::cerr << "no packed tables under " << tables << "\n";
         return 1;

@@ -349,19 +349,34 @@ for n, (name, layers) in enumerate(TATTOOS, 1):
 
 # 9 Picture: floating decorations around the character.
 SPOTS = [(170, 220), (900, 180), (130, 640), (950, 600), (240, 900), (860, 920), (90, 420), (990, 400)]
-PICTURES = [
-    ('sparkles', [''.join(path(sparkle_path(x, y, 34 if k % 2 else 24), fill='url(#sh)', sw=5) for k, (x, y) in enumerate(SPOTS))]),
-    ('hearts', [''.join(path(heart_path(x, y, 26 if k % 2 else 18), fill='url(#sh)', sw=5) for k, (x, y) in enumerate(SPOTS))]),
-    ('stars', [''.join(path(star_path(x, y, 32 if k % 2 else 22), fill='url(#sh)', sw=5) for k, (x, y) in enumerate(SPOTS[:6])),
-               ''.join(path(sparkle_path(x + 40, y - 50, 14), fill='url(#sh)', sw=4) for x, y in SPOTS[:6])]),
-    ('notes', [''.join(line(f'M {x} {y} L {x} {y - 70} L {x + 34} {y - 84}', sw=7) + ellipse(x - 14, y, 18, 13, fill='url(#sh)', sw=6) for x, y in SPOTS[:6])]),
-    ('flowers', [''.join(''.join(circle(x + 22 * math.cos(a * math.pi / 2.5), y + 22 * math.sin(a * math.pi / 2.5), 16, fill='url(#shr)', sw=5) for a in range(5)) for x, y in SPOTS[:6]),
-                 ''.join(circle(x, y, 12, fill='url(#sh)', sw=5) for x, y in SPOTS[:6])]),
-    ('bubbles', [''.join(circle(x, y, 30 if k % 2 else 20, fill='#FFFFFF', sw=5, extra=' fill-opacity="0.5"') + circle(x - 8, y - 8, 6, fill='#FFFFFF', sw=0) for k, (x, y) in enumerate(SPOTS))]),
-    ('petals', [''.join(f'<g transform="rotate({k * 40} {x} {y})">' + path(f'M {x} {y - 20} Q {x + 18} {y} {x} {y + 20} Q {x - 18} {y} {x} {y - 20} Z', fill='url(#sh)', sw=5) + '</g>' for k, (x, y) in enumerate(SPOTS))]),
-    ('confetti', [''.join(f'<rect x="{x}" y="{y}" width="26" height="12" rx="4" transform="rotate({k * 37} {x} {y})" fill="url(#sh)" stroke="{OL}" stroke-width="4"/>' for k, (x, y) in enumerate(SPOTS)),
-                  ''.join(circle(x + 40, y + 30, 8, fill='url(#sh)', sw=4) for x, y in SPOTS)]),
+LEFT = [(x, y) for x, y in SPOTS if x < 540]
+RIGHT = [(x, y) for x, y in SPOTS if x >= 540]
+
+
+def flower(x, y):
+    return ''.join(circle(x + 22 * math.cos(a * math.pi / 2.5), y + 22 * math.sin(a * math.pi / 2.5), 16, fill='url(#shr)', sw=5) for a in range(5))
+
+
+# Each sticker set is drawn as a left and a right group (each its own colour layer), then the same for
+# its accents: two narrow pictures decode far faster than one spanning the canvas.
+PICTURE_KINDS = [
+    ('sparkles', lambda pts: ''.join(path(sparkle_path(x, y, 34 if k % 2 else 24), fill='url(#sh)', sw=5) for k, (x, y) in enumerate(pts)), None),
+    ('hearts', lambda pts: ''.join(path(heart_path(x, y, 26 if k % 2 else 18), fill='url(#sh)', sw=5) for k, (x, y) in enumerate(pts)), None),
+    ('stars', lambda pts: ''.join(path(star_path(x, y, 32 if k % 2 else 22), fill='url(#sh)', sw=5) for k, (x, y) in enumerate(pts)),
+     lambda pts: ''.join(path(sparkle_path(x + (40 if x < 540 else -40), y - 50, 14), fill='url(#sh)', sw=4) for x, y in pts)),
+    ('notes', lambda pts: ''.join(line(f'M {x} {y} L {x} {y - 70} L {x + 34} {y - 84}', sw=7) + ellipse(x - 14, y, 18, 13, fill='url(#sh)', sw=6) for x, y in pts), None),
+    ('flowers', lambda pts: ''.join(flower(x, y) for x, y in pts), lambda pts: ''.join(circle(x, y, 12, fill='url(#sh)', sw=5) for x, y in pts)),
+    ('bubbles', lambda pts: ''.join(circle(x, y, 30 if k % 2 else 20, fill='#FFFFFF', sw=5, extra=' fill-opacity="0.5"') + circle(x - 8, y - 8, 6, fill='#FFFFFF', sw=0) for k, (x, y) in enumerate(pts)), None),
+    ('petals', lambda pts: ''.join(f'<g transform="rotate({k * 40 + x % 90} {x} {y})">' + path(f'M {x} {y - 20} Q {x + 18} {y} {x} {y + 20} Q {x - 18} {y} {x} {y - 20} Z', fill='url(#sh)', sw=5) + '</g>' for k, (x, y) in enumerate(pts)), None),
+    ('confetti', lambda pts: ''.join(f'<rect x="{x}" y="{y}" width="26" height="12" rx="4" transform="rotate({k * 37 + x % 50} {x} {y})" fill="url(#sh)" stroke="{OL}" stroke-width="4"/>' for k, (x, y) in enumerate(pts)),
+     lambda pts: ''.join(circle(x + (40 if x < 540 else -40), y + 30, 8, fill='url(#sh)', sw=4) for x, y in pts)),
 ]
+PICTURES = []
+for name, main, accent in PICTURE_KINDS:
+    layers = [main(LEFT), main(RIGHT)]
+    if accent:
+        layers += [accent(LEFT), accent(RIGHT)]
+    PICTURES.append((name, layers))
 for n, (name, layers) in enumerate(PICTURES, 1):
     i = pid(9, n)
     part(i, 9, [(f'{i}_{k + 1}', c) for k, c in enumerate(layers)], locked=1 if name in ('notes', 'confetti') else 0)

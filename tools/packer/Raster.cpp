@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <png.h>
 #include <stdexcept>
 #include <vector>
@@ -100,8 +101,8 @@ void TintOver(cairo_surface_t* dst, cairo_surface_t* src, Rgba tint, int ox, int
 
 std::string EncodePng(cairo_surface_t* s) {
     // Written with libpng rather than cairo so that the format can be chosen for decoding speed: unfiltered
-    // rows (smaller too, for this flat art), and grey + alpha for pictures without colour, which halves
-    // the bytes to inflate.
+    // rows (smaller too, for this flat art), a palette for pictures of few colours and grey + alpha for
+    // pictures without colour, which cut the bytes to inflate to a quarter or a half.
     cairo_surface_flush(s);
     const int w = Width(s), h = Height(s), stride = cairo_image_surface_get_stride(s);
     const unsigned char* data = cairo_image_surface_get_data(s);
@@ -124,7 +125,15 @@ std::string EncodePng(cairo_surface_t* s) {
             out[x * 4 + 3] = uint8_t(a);
         }
     }
-    bool grey = std::getenv("ZD_NO_GREY") == nullptr;
+    // Lossless palette when the picture has few colours (flat patterns): one byte a pixel to inflate.
+    std::map<uint32_t, uint8_t> palette;
+    for (size_t i = 0; i < rgba.size() && palette.size() <= 256; i += 4) {
+        uint32_t c =
+            uint32_t(rgba[i]) << 24 | uint32_t(rgba[i + 1]) << 16 | uint32_t(rgba[i + 2]) << 8 | rgba[i + 3];
+        palette.emplace(c, 0);
+    }
+    const bool indexed = palette.size() <= 256;
+    bool grey = !indexed;
     for (size_t i = 0; grey && i < rgba.size(); i += 4)
         grey = rgba[i] == rgba[i + 1] && rgba[i] == rgba[i + 2];
     if (grey) {
@@ -134,7 +143,22 @@ std::string EncodePng(cairo_surface_t* s) {
         }
         rgba.resize(rgba.size() / 2);
     }
-    const size_t rowBytes = size_t(w) * (grey ? 2 : 4);
+    std::vector<png_color> colors;
+    std::vector<png_byte> alphas;
+    if (indexed) {
+        for (auto& [c, index] : palette) {
+            index = uint8_t(colors.size());
+            colors.push_back({png_byte(c >> 24), png_byte(c >> 16), png_byte(c >> 8)});
+            alphas.push_back(png_byte(c));
+        }
+        for (size_t i = 0, j = 0; i < rgba.size(); i += 4, ++j) {
+            uint32_t c = uint32_t(rgba[i]) << 24 | uint32_t(rgba[i + 1]) << 16 | uint32_t(rgba[i + 2]) << 8 |
+                         rgba[i + 3];
+            rgba[j] = palette[c];
+        }
+        rgba.resize(rgba.size() / 4);
+    }
+    const size_t rowBytes = size_t(w) * (indexed ? 1 : grey ? 2 : 4);
     std::string out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -154,8 +178,14 @@ std::string EncodePng(cairo_surface_t* s) {
         },
         nullptr);
     png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8,
-                 grey ? PNG_COLOR_TYPE_GRAY_ALPHA : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 indexed ? PNG_COLOR_TYPE_PALETTE
+                 : grey  ? PNG_COLOR_TYPE_GRAY_ALPHA
+                         : PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (indexed) {
+        png_set_PLTE(png, info, colors.data(), int(colors.size()));
+        png_set_tRNS(png, info, alphas.data(), int(alphas.size()), nullptr);
+    }
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 6);
     png_write_info(png, info);
