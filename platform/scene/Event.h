@@ -2,7 +2,8 @@
 // A list of callbacks (a delegate / UnityEvent-like signal). Listeners run in the order they were added.
 // A listener may add or remove listeners, itself included, while Invoke runs: a removed listener is not
 // called again, an added one is first called by the next Invoke.
-// Copying an Event gives one without listeners, so a cloned object never shares the original's callbacks.
+// Copying an Event gives one without listeners, so a cloned object never shares the original's callbacks;
+// moving one keeps them.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -17,6 +18,13 @@ public:
     Event() = default;
     Event(const Event&) {}
     Event& operator=(const Event&) { return *this; }
+    // Moving keeps the listeners (a container of events may move them around).
+    Event(Event&& o) noexcept : slots_(std::move(o.slots_)), nextId_(o.nextId_) {}
+    Event& operator=(Event&& o) noexcept {
+        slots_ = std::move(o.slots_);
+        nextId_ = o.nextId_;
+        return *this;
+    }
 
     ListenerId AddListener(Listener fn) {
         int id = nextId_++;

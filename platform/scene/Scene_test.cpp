@@ -442,10 +442,15 @@ TEST(EventTest, ListenersMayChangeTheListDuringInvoke) {
     EXPECT_EQ(calls, (std::vector<std::string>{"keep3", "added3"}));
     EXPECT_EQ(e.ListenerCount(), 0u);
 
-    Event<int> copy = e;
     e.AddListener([&](int) { calls.push_back("orig"); });
+    Event<int> copy = e;
     copy.Invoke(5);
     EXPECT_EQ(copy.ListenerCount(), 0u);
+    std::vector<Event<int>> moved;
+    moved.push_back(std::move(e));
+    moved.emplace_back();
+    moved.front().Invoke(6);
+    EXPECT_EQ(calls.back(), "orig");
 }
 
 } // namespace
