@@ -190,8 +190,13 @@ void RoutineScheduler::RunFrame() {
     const Clock& clock = Clock::Current();
     const std::int64_t frame = clock.frameCount();
     // A host that is gone is noticed even by routines whose wait is not over.
-    for (auto& t : tasks_)
-        if (t->top && !t->running && t->hostAlive && !t->hostAlive()) Finish(*t);
+    // Index walk: finishing a routine runs destructors, which may start routines.
+    ++depth_;
+    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+        RoutineTask& t = *tasks_[i];
+        if (t.top && !t.running && t.hostAlive && !t.hostAlive()) Finish(t);
+    }
+    --depth_;
     RunPhase([&](RoutineTask& t) {
         if (t.waitFrame >= frame) return false;
         switch (t.wait) {
@@ -216,9 +221,10 @@ void RoutineScheduler::RunEndOfFrame() {
 }
 
 void RoutineScheduler::Clear() {
-    for (auto& t : tasks_) {
-        t->stopped = true;
-        if (!t->running) Finish(*t);
+    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+        RoutineTask& t = *tasks_[i];
+        t.stopped = true;
+        if (!t.running) Finish(t);
     }
     Compact();
 }
