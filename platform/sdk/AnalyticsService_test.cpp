@@ -136,16 +136,20 @@ TEST(AnalyticsService, TornLastLineIsSkippedAndTheRestKept) {
         s.Track("a");
         s.Track("b");
     }
-    { std::ofstream(dir.path / "queue.jsonl", std::ios::app) << R"({"id":"x","type":"track","eve)"; }
+    // A line that is not JSON, a hand-written record with its id elsewhere, and the torn tail of a write.
+    std::ofstream(dir.path / "queue.jsonl", std::ios::app) << R"({"id":"abcd","event":}
+{"type":"track","id":"Z-1","event":"m"}
+{"id":"x","type":"track","eve)";
     LogCapture log;
     {
         AnalyticsService s({.folder = dir.path});
-        EXPECT_EQ(EventNames(s), (std::vector<std::string>{"a", "b"}));
-        EXPECT_TRUE(log.Contains("line 3"));
+        EXPECT_EQ(EventNames(s), (std::vector<std::string>{"a", "b", "m"}));
+        EXPECT_TRUE(log.Contains("line 3 is not a record"));
+        EXPECT_TRUE(log.Contains("line 5 was cut short"));
         s.Track("c");
     }
     AnalyticsService s({.folder = dir.path});
-    EXPECT_EQ(EventNames(s), (std::vector<std::string>{"a", "b", "c"}))
+    EXPECT_EQ(EventNames(s), (std::vector<std::string>{"a", "b", "m", "c"}))
         << "the new record is not glued to the tear";
 }
 
