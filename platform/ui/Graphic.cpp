@@ -1,9 +1,5 @@
 #include "platform/ui/Graphic.h"
 
-#include "platform/scene/GameObject.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RawImage.h"
-
 #include <cmath>
 
 Color Graphic::DrawColor() const {
@@ -22,19 +18,4 @@ void Graphic::CrossFadeColor(Color target, float, bool, bool useAlpha) {
 
 void Graphic::CrossFadeAlpha(float alpha, float, bool) {
     tintAlpha = alpha;
-}
-
-void Image::SetNativeSize() {
-    if (!sprite) return;
-    auto& rt = transform();
-    rt.anchorMax = rt.anchorMin;
-    rt.sizeDelta = sprite->size;
-}
-
-void RawImage::SetNativeSize() {
-    if (!texture) return;
-    auto& rt = transform();
-    rt.anchorMax = rt.anchorMin;
-    rt.sizeDelta = {std::round(texture->Width() * uvRect.width),
-                    std::round(texture->Height() * uvRect.height)};
 }
