@@ -456,10 +456,10 @@ CLOTHES = [
     ('sailor', [sleeves() + path(SKIRT, fill='url(#shd)') + line('M 490 846 L 470 950 M 540 846 L 540 956 M 590 846 L 610 950', sw=4) + path(TOP) + shoes(),
                 path('M 462 686 L 540 760 L 618 686 L 650 730 L 540 790 L 430 730 Z', fill='url(#sh)', sw=6)
                 + path('M 520 760 L 500 812 L 540 790 L 580 812 L 560 760 Z', fill='url(#sh)', sw=6)]),
-    ('tee', [sleeves(760) + path(TOP), path(SHORTS) + shoes()]),
+    ('tee', [sleeves(760) + path(TOP), path(SHORTS) + shoes(), path(heart_path(540, 772, 30), fill='url(#sh)', sw=6)]),
     ('dress', [sleeves(750) + path('M 470 684 Q 440 694 444 730 L 440 800 L 380 950 Q 540 990 700 950 L 640 800 L 636 730 Q 640 694 610 684 Q 540 708 470 684 Z'),
                path('M 444 800 Q 540 820 636 800 L 640 826 Q 540 846 440 826 Z', fill='url(#sh)', sw=6) + bow_at(540, 812, 0.35),
-               shoes()]),
+               shoes() + ''.join(circle(392 + k * 37.3, 955 + 10 * math.sin(k / 8 * math.pi), 16, fill='url(#sh)', sw=5) for k in range(9))]),
     ('hoodie', [sleeves(850, 62) + path('M 470 684 Q 430 694 430 730 L 426 880 Q 540 900 654 880 L 650 730 Q 650 694 610 684 Q 540 708 470 684 Z')
                 + path('M 480 800 L 600 800 L 610 860 L 470 860 Z', fill='url(#sh)', sw=6),
                 path(PANTS) + shoes(), line('M 520 700 L 514 760 M 560 700 L 566 760', sw=5)]),
