@@ -47,6 +47,20 @@ Placement Decompose(const Affine2D& m) {
     return p;
 }
 
+int TtfStyle(FontStyle s) {
+    switch (s) {
+    case FontStyle::Normal:
+        return 0;
+    case FontStyle::Bold:
+        return 1; // TTF_STYLE_BOLD
+    case FontStyle::Italic:
+        return 2; // TTF_STYLE_ITALIC
+    case FontStyle::BoldAndItalic:
+        return 3;
+    }
+    return 0;
+}
+
 TextRenderer::LineAlign LineAlignOf(TextAnchor a) {
     const float col = AnchorColumn(a);
     return col == 0   ? TextRenderer::LineAlign::Left
@@ -61,7 +75,8 @@ struct Renderer::Measurer final : TextMeasurer {
     Vector2 Measure(std::string_view utf8, const TextStyle& style, float wrapWidth) const override {
         if (!text.Available()) return Text::EstimateSize(utf8, style, wrapWidth);
         Vector2 size =
-            text.Measure(std::string(utf8), style.fontSize, wrapWidth > 0 ? static_cast<int>(wrapWidth) : 0);
+            text.Measure(std::string(utf8), style.fontSize, wrapWidth > 0 ? static_cast<int>(wrapWidth) : 0,
+                         TtfStyle(style.fontStyle));
         if (style.lineSpacing != 1 && size.y > 0) {
             const float line = static_cast<float>(text.LineHeight(style.fontSize));
             const float lines = std::round(size.y / line);
@@ -843,7 +858,8 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool b
                                      ? std::max(1, static_cast<int>(std::floor(rect.width * scale)))
                                      : 0;
                 const Color rgb{color.r, color.g, color.b, 255};
-                auto rendered = text_->Get(text->text, px, rgb, wrap, LineAlignOf(text->alignment));
+                auto rendered = text_->Get(text->text, px, rgb, wrap, LineAlignOf(text->alignment),
+                                           TtfStyle(text->fontStyle));
                 if (!rendered.texture) continue;
                 SDL_Rect src{0, 0, rendered.width, rendered.height};
                 if (text->verticalOverflow == VerticalWrapMode::Truncate) {

@@ -69,9 +69,10 @@ int TextRenderer::LineHeight(int pixelSize) {
     return font ? TTF_FontLineSkip(font) : pixelSize;
 }
 
-Vector2 TextRenderer::Measure(const std::string& text, int pixelSize, int wrapWidth) {
+Vector2 TextRenderer::Measure(const std::string& text, int pixelSize, int wrapWidth, int style) {
     TTF_Font* font = Font(pixelSize);
     if (!font || text.empty()) return {0, 0};
+    TTF_SetFontStyle(font, style);
     const int lineSkip = TTF_FontLineSkip(font);
     int width = 0, lines = 0;
     std::stringstream in(text);
@@ -112,7 +113,7 @@ Vector2 TextRenderer::Measure(const std::string& text, int pixelSize, int wrapWi
 }
 
 TextRenderer::Rendered TextRenderer::Get(const std::string& text, int pixelSize, Color color, int wrapWidth,
-                                         LineAlign align) {
+                                         LineAlign align, int style) {
     if (text.empty()) return {};
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
     std::string key;
@@ -122,6 +123,7 @@ TextRenderer::Rendered TextRenderer::Get(const std::string& text, int pixelSize,
     key.append(std::to_string(pixelSize)).push_back(',');
     key.append(std::to_string(wrapWidth)).push_back(',');
     key.push_back(static_cast<char>('0' + static_cast<int>(align)));
+    key.push_back(static_cast<char>('0' + (style & 15)));
     key.append(reinterpret_cast<const char*>(&color), sizeof color);
     auto it = cache_.find(key);
     if (it != cache_.end()) {
@@ -131,6 +133,7 @@ TextRenderer::Rendered TextRenderer::Get(const std::string& text, int pixelSize,
     Entry entry;
     entry.lastUsed = frame_;
     if (TTF_Font* font = Font(pixelSize)) {
+        TTF_SetFontStyle(font, style);
         TTF_SetFontWrappedAlign(font, align == LineAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                       : align == LineAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                                    : TTF_WRAPPED_ALIGN_RIGHT);

@@ -33,9 +33,11 @@ public:
 
     bool Available() const { return !fontPath_.empty(); }
     // The texture of `text` at `pixelSize`; wrapWidth 0 means one line per '\n' with no wrapping.
-    Rendered Get(const std::string& text, int pixelSize, Color color, int wrapWidth, LineAlign align);
+    // `style` is a TTF_STYLE_* mask (0: normal; bold and italic are synthesised from the one font).
+    Rendered Get(const std::string& text, int pixelSize, Color color, int wrapWidth, LineAlign align,
+                 int style = 0);
     // The pixel size of `text` laid out the same way, without rendering it.
-    Vector2 Measure(const std::string& text, int pixelSize, int wrapWidth);
+    Vector2 Measure(const std::string& text, int pixelSize, int wrapWidth, int style = 0);
     int LineHeight(int pixelSize);
 
     void EndFrame();

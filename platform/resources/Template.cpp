@@ -71,12 +71,20 @@ private:
     void ParseRect(const json& j, Template::Node& node) {
         if (!j.is_object()) Fail(node.path, "\"rect\" must be an object");
         const ComponentDef& def = RectDef();
-        for (auto& [key, value] : j.items()) {
-            auto it = def.settings.find(key);
-            if (it == def.settings.end()) Fail(node.path, "rect: unknown setting \"" + key + "\"");
+        // Applied in an order that lets the keys combine: stretching first, then anchors and pivot, the
+        // size, the position, edge offsets, and rotation and scale last.
+        static const char* const kOrder[] = {
+            "stretch",          "anchorMin", "anchorMax", "pivot",    "sizeDelta",
+            "anchoredPosition", "offsetMin", "offsetMax", "rotation", "scale"};
+        for (auto& [key, value] : j.items())
+            if (def.settings.find(key) == def.settings.end())
+                Fail(node.path, "rect: unknown setting \"" + key + "\"");
+        for (const char* key : kOrder) {
+            auto v = j.find(key);
+            if (v == j.end()) continue;
             std::string error;
-            Template::Step step = it->second.parse(value, error);
-            if (!step) Fail(node.path, "rect." + key + ": " + error);
+            Template::Step step = def.settings.find(key)->second.parse(*v, error);
+            if (!step) Fail(node.path, std::string("rect.") + key + ": " + error);
             node.rectSteps.push_back(std::move(step));
         }
     }

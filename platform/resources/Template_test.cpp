@@ -231,3 +231,22 @@ TEST_F(TemplateTest, LoadTemplateCachesSuccessAndFailure) {
     EXPECT_TRUE(log.all.empty()) << "a broken template is reported once";
     EXPECT_FALSE(Instantiate(Resources::LoadTemplate("Prefabs/Bad"), nullptr));
 }
+
+TEST_F(TemplateTest, RectKeysCombineWhateverTheirOrderInTheFile) {
+    auto t = Template::Parse(R"({"name": "A", "children": [
+        {"name": "inset", "rect": {"offsetMax": [-8, -6], "offsetMin": [8, 4], "stretch": true}},
+        {"name": "placed", "rect": {"sizeDelta": [30, 20], "anchoredPosition": [5, 6], "anchorMin": [1, 1],
+                                    "anchorMax": [1, 1], "pivot": [1, 1]}}]})",
+                             "Prefabs/Rects");
+    ASSERT_TRUE(t);
+    auto go = InstantiateDetached(*t);
+    const RectTransform& inset = go->Find("inset")->transform();
+    EXPECT_EQ(inset.anchorMin, (Vector2{0, 0}));
+    EXPECT_EQ(inset.anchorMax, (Vector2{1, 1}));
+    EXPECT_EQ(inset.offsetMin(), (Vector2{8, 4}));
+    EXPECT_EQ(inset.offsetMax(), (Vector2{-8, -6}));
+    const RectTransform& placed = go->Find("placed")->transform();
+    EXPECT_EQ(placed.sizeDelta, (Vector2{30, 20}));
+    EXPECT_EQ(placed.anchoredPosition, (Vector2{5, 6}));
+    EXPECT_EQ(placed.pivot, (Vector2{1, 1}));
+}
