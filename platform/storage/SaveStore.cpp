@@ -137,9 +137,9 @@ std::string SaveStore::TypeOf(std::string_view key, std::string_view file) {
 }
 
 std::vector<std::string> SaveStore::GetKeys(std::string_view file) {
+    const Json& data = Cached(file).data;
     std::vector<std::string> keys;
-    for (auto it = Cached(file).data.begin(); it != Cached(file).data.end(); ++it)
-        keys.push_back(it.key());
+    for (auto it = data.begin(); it != data.end(); ++it) keys.push_back(it.key());
     return keys;
 }
 
