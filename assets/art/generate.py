@@ -97,13 +97,21 @@ HEADS = {
 }
 
 
+NOSES = {
+    'round': '',
+    'mochi': '<ellipse cx="540" cy="516" rx="7" ry="5" fill="#C8B8C8"/>',
+    'heart': '<path d="M 532 510 Q 540 522 548 510" fill="none" stroke="#3A2B3C" stroke-width="4" stroke-linecap="round"/>',
+    'small': '<ellipse cx="540" cy="514" rx="12" ry="8" fill="#E6E0E6" stroke="#3A2B3C" stroke-width="3"/>',
+}
+
+
 def body(head):
     legs = sym('<path d="M 484 846 L 482 966 Q 462 970 460 986 Q 462 1004 500 1004 Q 534 1004 536 986 L 536 846 Z" '
                f'fill="url(#sh)" stroke="{OL}" stroke-width="{SW}" stroke-linejoin="round"/>')
     torso = path('M 474 688 Q 446 696 446 730 L 440 862 Q 540 886 640 862 L 634 730 Q 634 696 606 688 Z')
     arms = sym(limb('M 462 724 Q 436 780 410 846', 46) + circle(406, 864, 31, fill='#F6F6F6'))
     neck = path('M 512 630 L 512 700 Q 540 712 568 700 L 568 630 Z', fill='#E6E6E6')
-    headp = path(HEADS[head], fill='url(#shr)')
+    headp = path(HEADS[head], fill='url(#shr)') + NOSES[head]
     return legs + torso + arms + neck + headp
 
 
@@ -799,8 +807,8 @@ def main():
     write_table('global', [
         dict(stringID='initialcharacter', desc='parts worn by a new character', param='#'.join(map(str, INITIAL))),
         dict(stringID='randomcolor', desc='colours of random layers', param='#'.join(RANDOM_COLORS)),
-        dict(stringID='randomtype', desc='categories a random outfit may fill', param='2#7#8#9#10#11#13#14#15#16'),
-        dict(stringID='randommusthave', desc='categories a random outfit always fills', param='3#4#5#6#12'),
+        dict(stringID='randomtype', desc='categories a random outfit may fill', param='2#8#9#10#11#13#14'),
+        dict(stringID='randommusthave', desc='categories a random outfit always fills', param='3#4#5#6#7#12#16'),
         dict(stringID='praiseandreward', desc='parts granted for a good rating', param='#'.join(map(str, REWARD))),
     ])
     counts = {}
