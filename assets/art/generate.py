@@ -269,8 +269,8 @@ for n, (name, d, clip) in enumerate(BANGS, 1):
     layers = [(f'{i}_1', hair + extra), (f'{i}_2', shine)]
     if clip:
         layers.append((f'{i}_3', path(star_path(700, 290, 34, 0.5), fill='url(#sh)', sw=6) if name != 'straight' else
-                       path('M 660 270 L 750 300 L 744 322 L 654 292 Z', fill='url(#sh)', sw=6)
-                       + path('M 650 300 L 740 330 L 734 352 L 644 322 Z', fill='url(#sh)', sw=6)))
+                       mirror(path('M 660 270 L 750 300 L 744 322 L 654 292 Z', fill='url(#sh)', sw=6)
+                              + path('M 650 300 L 740 330 L 734 352 L 644 322 Z', fill='url(#sh)', sw=6))))
     part(i, 4, layers, locked=1 if name in ('spiky', 'curly') else 0)
 
 # 5 Back hair (behind the body): hair, and ties or ribbons where the style has them.
