@@ -9,7 +9,7 @@ void Behaviour::SetEnabled(bool value) {
 }
 
 bool Behaviour::isActiveAndEnabled() const {
-    return enabled_ && gameObject() && gameObject()->activeInHierarchy();
+    return enabled_ && gameObject() && gameObject()->activeInHierarchy() && gameObject()->scene();
 }
 
 void Lifecycle::SyncBehaviour(Behaviour* b) {

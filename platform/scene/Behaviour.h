@@ -19,7 +19,7 @@ public:
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
-    // Enabled, on an object that is active in the hierarchy, and not deleted.
+    // Enabled, on an object that is active in the hierarchy of a scene (never true in a template).
     bool isActiveAndEnabled() const;
 
     virtual void Awake() {}
