@@ -22,8 +22,12 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 }
 } // namespace
 
-const AppOptions& AppOptions::Current() { return Stored(); }
-void AppOptions::SetCurrent(const AppOptions& options) { Stored() = options; }
+const AppOptions& AppOptions::Current() {
+    return Stored();
+}
+void AppOptions::SetCurrent(const AppOptions& options) {
+    Stored() = options;
+}
 
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
     AppOptions o;
@@ -44,6 +48,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
             o.debugAds = true;
         } else if (a == "--unlock-all") {
             o.unlockAll = true;
+        } else if (a == "--demo") {
+            o.demo = true;
         } else if (a == "--size") {
             const std::string* v = value("a size WxH");
             if (!v) return std::nullopt;
@@ -81,6 +87,7 @@ std::string AppUsage() {
            "  --data-dir DIR     keep the private data (saved works, global data) in DIR\n"
            "  --debug-ads        use the test double instead of the ad service\n"
            "  --unlock-all       unlock every part\n"
+           "  --demo             show the platform demo screen instead of the app\n"
            "\n"
            "Script commands, one a line (# starts a comment):\n"
            "  wait SECONDS | frames N | tap PATH | tapxy X Y | drag PATH DX DY [SECONDS]\n"

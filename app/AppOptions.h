@@ -21,6 +21,8 @@ struct AppOptions {
     bool debugAds = false;
     // --unlock-all: every part unlocked (the launcher's isUnlock switch).
     bool unlockAll = false;
+    // --demo: the platform demo screen instead of the app.
+    bool demo = false;
 
     bool HasScript() const { return !script.empty(); }
 

@@ -5,7 +5,8 @@
 TEST(AppOptions, EveryOptionIsRead) {
     std::string err;
     auto o = ParseAppOptions(
-        {"--headless", "--size", "540x960", "--data-dir", "/tmp/z", "--debug-ads", "--unlock-all"}, err);
+        {"--headless", "--size", "540x960", "--data-dir", "/tmp/z", "--debug-ads", "--unlock-all", "--demo"},
+        err);
     ASSERT_TRUE(o) << err;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->width, 540);
@@ -13,6 +14,7 @@ TEST(AppOptions, EveryOptionIsRead) {
     EXPECT_EQ(o->dataDir, "/tmp/z");
     EXPECT_TRUE(o->debugAds);
     EXPECT_TRUE(o->unlockAll);
+    EXPECT_TRUE(o->demo);
     EXPECT_FALSE(o->HasScript());
 
     auto s = ParseAppOptions({"--script", "a b.script"}, err);

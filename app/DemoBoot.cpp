@@ -303,7 +303,7 @@ Toggle* ColourToggle(GameObject* parent, ToggleGroup* group, DemoScreen* screen,
 
 } // namespace
 
-void BootFirstScene(AppHost& host, const AppOptions& options) {
+void BootDemoScene(AppHost& host, const AppOptions& options) {
     (void)options;
     // Built detached and added to the scene at the end, as a template is, so that every component
     // wakes up with its settings and references already in place.

@@ -11,6 +11,15 @@
 #include <string>
 #include <vector>
 
+namespace {
+void Boot(AppHost& host, const AppOptions& options) {
+    if (options.demo)
+        BootDemoScene(host, options);
+    else
+        BootFirstScene(host, options);
+}
+} // namespace
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
@@ -30,7 +39,7 @@ int main(int argc, char** argv) {
         TestHost test(options->width > 0 ? options->width : AppHost::kReferenceWidth,
                       options->height > 0 ? options->height : AppHost::kReferenceHeight);
         if (!test.host().Ok()) return 2;
-        BootFirstScene(test.host(), *options);
+        Boot(test.host(), *options);
         test.Frame();
         int code = RunScriptFile(test, options->script, std::cerr);
         test.host().Shutdown();
@@ -46,6 +55,6 @@ int main(int argc, char** argv) {
         std::cerr << "zandoro: no window could be opened (try --headless)\n";
         return 2;
     }
-    BootFirstScene(host, *options);
+    Boot(host, *options);
     return host.Run();
 }
