@@ -880,9 +880,9 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool b
     if (go.ChildCount() == 0) return;
     if (mask) {
         const Rect wr = rt.resolvedWorldRect;
-        SDL_Rect clip{static_cast<int>(std::floor(wr.x)), static_cast<int>(std::floor(h - wr.yMax())), 0, 0};
-        clip.w = static_cast<int>(std::ceil(wr.xMax())) - clip.x;
-        clip.h = static_cast<int>(std::ceil(h - wr.y)) - clip.y;
+        SDL_Rect clip = ScreenRect(wr, height_);
+        clip.x -= static_cast<int>(originX_);
+        clip.y -= static_cast<int>(originY_);
         if (walk.clipped) {
             SDL_Rect both;
             if (!SDL_IntersectRect(&walk.clip, &clip, &both)) return; // nothing of the children shows

@@ -288,12 +288,13 @@ TEST_F(RendererTest, CachedLayersLookExactlyLikeTheirParts) {
     GameObject* group = canvas->CreateChild("group");
     Place(group, 0, 0, 40, 40);
     // Overlapping half-transparent pictures, soft edges and a masked child: what blending must get right.
+    // The layer starts away from the screen's corner, so its own origin matters.
     std::vector<Image*> parts;
     for (int i = 0; i < 10; ++i) {
         const Color c{static_cast<std::uint8_t>(25 * i), static_cast<std::uint8_t>(255 - 20 * i), 128,
                       static_cast<std::uint8_t>(90 + 16 * i)};
-        parts.push_back(AddImage(group, "p" + std::to_string(i), i * 3, i * 2, i * 3 + 14, i * 2 + 20, c,
-                                 Solid(2, 2, {255, 255, 255, static_cast<std::uint8_t>(120 + 13 * i)})));
+        parts.push_back(AddImage(group, "p" + std::to_string(i), 4 + i * 3, 6 + i * 2, i * 3 + 12, i * 2 + 22,
+                                 c, Solid(2, 2, {255, 255, 255, static_cast<std::uint8_t>(120 + 13 * i)})));
     }
     GameObject* mask = group->CreateChild("mask");
     Place(mask, 20, 20, 30, 30);
