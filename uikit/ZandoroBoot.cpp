@@ -10,6 +10,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/AppFolders.h"
+#include "platform/storage/SaveStore.h"
 #include "uikit/ClickEffect.h"
 #include "uikit/GameInit.h"
 #include "uikit/MusicPanel.h"
@@ -22,7 +23,10 @@ void RegisterZandoroTypes() {
 }
 
 bool BootZandoro(AppHost& host, const LaunchSettings& settings) {
-    if (!settings.dataFolder.empty()) AppFolders::SetDataFolder(settings.dataFolder);
+    if (!settings.dataFolder.empty()) {
+        AppFolders::SetDataFolder(settings.dataFolder);
+        SaveStore::Default().SetBaseFolder(AppFolders::DataFolder());
+    }
     if (!settings.configFolder.empty()) AppFolders::SetConfigFolder(settings.configFolder);
     RegisterZandoroTypes();
     GameLanuch::ClickEffectInit = CallBack<>(&ClickEffect::Instance(), &ClickEffect::Init);

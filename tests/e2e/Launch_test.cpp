@@ -7,8 +7,10 @@
 #include "frame/LocalDataManager.h"
 #include "frame/PanelController.h"
 #include "frame/TrackingSDK.h"
+#include "frame/TypeRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/AppFolders.h"
 #include "platform/storage/SaveStore.h"
 #include "platform/testing/TestHost.h"
 #include "platform/time/Clock.h"
@@ -59,7 +61,9 @@ struct Launch {
     ~Launch() {
         Log::SetSink(nullptr);
         ResetApp();
-        SaveStore::Default().SetBaseFolder({});
+        AppFolders::SetDataFolder({});
+        AppFolders::SetConfigFolder({});
+        SaveStore::Default().SetBaseFolder(AppFolders::DataFolder());
     }
     LaunchSettings Settings() const {
         LaunchSettings s;
@@ -79,7 +83,6 @@ TEST(LaunchTest, StartsToTheStartScreenAndSyncsOnQuit) {
     std::vector<std::string> order;
     {
         TestHost t;
-        SaveStore::Default().SetBaseFolder(launch.dir.path / "data");
         ASSERT_TRUE(BootZandoro(t.host(), launch.Settings()));
         auto* launcher = GameLanuch::_instance.Get();
         ASSERT_NE(launcher, nullptr);
@@ -142,7 +145,6 @@ TEST(LaunchTest, StartsToTheStartScreenAndSyncsOnQuit) {
 TEST(LaunchTest, FocusChangesBroadcastHomeAndBackWithTheTimeAway) {
     Launch launch;
     TestHost t;
-    SaveStore::Default().SetBaseFolder(launch.dir.path / "data");
     ASSERT_TRUE(BootZandoro(t.host(), launch.Settings()));
     t.Frames(3);
     int homes = 0;
@@ -157,4 +159,26 @@ TEST(LaunchTest, FocusChangesBroadcastHomeAndBackWithTheTimeAway) {
     t.clock().AdvanceRealTime(12);
     t.host().SetFocus(true);
     EXPECT_NEAR(away, 12, 0.2);
+}
+
+namespace {
+// Stands in for the dress panel of a later module: registered by name, as that module will.
+class FakeDressPanel : public PanelBase {
+public:
+    ZD_COMPONENT_CLONE(FakeDressPanel)
+    void OnInit() override { PanelPath = "Prefabs/Common/ToastTip"; }
+};
+} // namespace
+
+TEST(LaunchTest, ATapOnTheStartScreenOpensTheDressPanel) {
+    Launch launch;
+    TestHost t;
+    ASSERT_TRUE(BootZandoro(t.host(), launch.Settings()));
+    TypeRegistry::Register<FakeDressPanel, PanelBase>("DressPanel");
+    t.Frames(3);
+    ASSERT_TRUE(t.Tap("GameLanuch/CanvasRoot/Canvas/StartPanel/StartBtn")); // anywhere on the background
+    t.Frames(2);
+    EXPECT_EQ(PanelController::Instance().Get<StartPanel>(), nullptr);
+    EXPECT_NE(PanelController::Instance().Get("DressPanel"), nullptr);
+    TypeRegistry::Unregister("DressPanel");
 }
