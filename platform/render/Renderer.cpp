@@ -489,6 +489,9 @@ Renderer::NodeSignature Renderer::Signature(GameObject& go, float alpha, bool is
             if (group->enabled()) alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
         } else if (auto* m = dynamic_cast<Mask*>(comp)) {
             if (m->enabled()) mask = m;
+        } else if (auto* f = dynamic_cast<InputField*>(comp)) {
+            hs.Add(f->enabled() && f->caretVisible());
+            hs.Add(f->caretPosition());
         } else if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
             if (!isStart && canvas->enabled() && canvas->isRootCanvas()) return sig;
         }
@@ -685,6 +688,7 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool b
     if (!go.activeInHierarchy()) return;
     Walk walk = parent;
     const Mask* mask = nullptr;
+    const InputField* field = nullptr;
     std::vector<Graphic*> graphics;
     for (const auto& c : go.Components()) {
         Component* comp = c.get();
@@ -696,6 +700,8 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool b
                 walk.alpha = group->ignoreParentGroups ? group->alpha : walk.alpha * group->alpha;
         } else if (auto* m = dynamic_cast<Mask*>(comp)) {
             if (m->enabled()) mask = m;
+        } else if (auto* f = dynamic_cast<InputField*>(comp)) {
+            if (f->enabled() && f->caretVisible()) field = f;
         } else if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
             // A nested canvas that sorts on its own is drawn in its own slot.
             if (!isStart && canvas->enabled() && canvas->isRootCanvas()) return;
@@ -877,7 +883,12 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool b
             }
         }
     }
-    if (go.ChildCount() == 0) return;
+    if (go.ChildCount() > 0) DrawChildren(go, walk, parent, mask);
+    if (field && walk.alpha > 0) DrawCaret(*field, walk.alpha);
+}
+
+void Renderer::DrawChildren(GameObject& go, Walk walk, const Walk& parent, const Mask* mask) {
+    const RectTransform& rt = go.transform();
     if (mask) {
         const Rect wr = rt.resolvedWorldRect;
         SDL_Rect clip = ScreenRect(wr, height_);
@@ -896,6 +907,33 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool b
     for (const auto& child : go.Children())
         DrawNode(*child, walk, false, false);
     if (mask) SDL_RenderSetClipRect(renderer_, parent.clipped ? &parent.clip : nullptr);
+}
+
+// The caret of a focused input field: a thin bar after the caret's character, in the text's colour.
+// Single-line fields; a wrapped text shows it on its first line.
+void Renderer::DrawCaret(const InputField& field, float alpha) {
+    const Text* text = field.textComponent.Get();
+    if (!text || !text->gameObject()->activeInHierarchy() || !text_->Available()) return;
+    const RectTransform& rt = text->transform();
+    const float scale = std::sqrt(std::fabs(rt.resolvedWorld.Determinant()));
+    if (scale <= 0) return;
+    const int px = static_cast<int>(std::lround(text->fontSize * scale));
+    const std::string& s = text->text;
+    std::size_t bytes = 0;
+    for (int i = 0; i < field.caretPosition() && bytes < s.size(); ++i) {
+        ++bytes;
+        while (bytes < s.size() && (static_cast<unsigned char>(s[bytes]) & 0xC0) == 0x80)
+            ++bytes;
+    }
+    const int style = TtfStyle(text->fontStyle);
+    const float before = text_->Measure(s.substr(0, bytes), px, 0, style).x / scale;
+    const float total = text_->Measure(s, px, 0, style).x / scale;
+    const float line = static_cast<float>(text_->LineHeight(px)) / scale;
+    const Rect rect = rt.resolvedRect;
+    const float x = rect.x + std::max(0.0f, rect.width - total) * AnchorColumn(text->alignment) + before;
+    const float top = rect.yMax() - std::max(0.0f, rect.height - line) * AnchorRow(text->alignment);
+    GraphicDrawer d{*this, renderer_, static_cast<float>(height_), rt.resolvedWorld, originX_, originY_};
+    d.SolidRect({x, top - line, std::max(2.0f / scale, 1.0f), line}, text->DrawColor(), alpha);
 }
 
 std::shared_ptr<Texture2D> Renderer::Capture(Rect screenRect, PngChannels channels) {

@@ -21,6 +21,8 @@
 #include <unordered_map>
 
 class GameObject;
+class InputField;
+class Mask;
 class Scene;
 class Texture2D;
 class TextureCache;
@@ -87,6 +89,8 @@ private:
     void DrawCanvas(GameObject& root);
     struct Walk;
     void DrawNode(GameObject& go, const Walk& state, bool isStart, bool bypassCache);
+    void DrawChildren(GameObject& go, Walk walk, const Walk& parent, const Mask* mask);
+    void DrawCaret(const InputField& field, float alpha);
 
     // Software rendering composes a subtree of many graphics that has not changed for a few frames into
     // one cached layer and draws that instead (40 avatar layers become one copy), recomposing it when

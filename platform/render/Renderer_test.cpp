@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RawImage.h"
@@ -331,4 +332,29 @@ TEST_F(RendererTest, CachedLayersLookExactlyLikeTheirParts) {
     auto changedPlain = draw(false);
     expectSame(changedPlain, changedAtOnce);
     expectSame(changedPlain, changedCached);
+}
+
+TEST_F(RendererTest, AFocusedInputFieldShowsItsCaret) {
+    if (!renderer->Texts().Available()) GTEST_SKIP() << "no font installed";
+    GameObject* fieldObject = canvas->CreateChild("field");
+    Place(fieldObject, 0, 0, 40, 20);
+    auto* field = fieldObject->AddComponent<InputField>();
+    GameObject* textObject = fieldObject->CreateChild("text");
+    Place(textObject, 0, 0, 40, 20);
+    auto* text = textObject->AddComponent<Text>();
+    text->color = Color::White();
+    text->fontSize = 12;
+    field->textComponent = text;
+    Frame();
+    auto lit = [&] {
+        int n = 0;
+        for (int y = 0; y < 20; ++y)
+            n += Pixel(1, y).r > 128;
+        return n;
+    };
+    EXPECT_EQ(lit(), 0);
+    field->ActivateInputField();
+    if (!field->caretVisible()) GTEST_SKIP() << "caret hidden in this blink phase";
+    Frame();
+    EXPECT_GT(lit(), 5) << "a caret bar at the start of the empty text";
 }
