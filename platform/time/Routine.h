@@ -131,3 +131,7 @@ struct WaitWhile {
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
+
+// The engine's own names for two of the waits.
+using WaitForEndOfFrame = EndOfFrame;
+using WaitForSecondsRealtime = WaitForRealSeconds;
