@@ -158,6 +158,12 @@ void AppHost::SetFocus(bool hasFocus) {
     scene_->BroadcastApplicationFocus(hasFocus);
 }
 
+void AppHost::SetPaused(bool paused) {
+    if (paused == paused_ || shutDown_) return;
+    paused_ = paused;
+    scene_->BroadcastApplicationPause(paused);
+}
+
 void AppHost::SyncDevice() {
     Vector2 screen = ScreenSize();
     if (auto* desktop = dynamic_cast<DesktopDevice*>(&Device::Current())) desktop->SetScreenSize(screen);
@@ -210,6 +216,9 @@ void AppHost::HandleEvent(const SDL_Event& e) {
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) RequestQuit(0);
+        // A minimised window is the desktop's "in the background".
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
         return;
     default:
         break;

@@ -79,6 +79,10 @@ public:
     // are not broadcast twice.
     void SetFocus(bool hasFocus);
     bool HasFocus() const { return focused_; }
+    // Broadcasts the app going to the background (a minimised window) or coming back; repeated values
+    // are not broadcast twice.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return paused_; }
     // Broadcasts focus lost (if focused) and quit, once. Run() and the destructor call it.
     void Shutdown();
 
@@ -116,6 +120,7 @@ private:
     std::function<void(const SDL_Event&)> eventHook_;
     bool videoInit_ = false;
     bool focused_ = true;
+    bool paused_ = false;
     bool quitRequested_ = false;
     bool shutDown_ = false;
     bool drawRequested_ = true;

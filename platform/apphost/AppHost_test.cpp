@@ -28,6 +28,7 @@ struct Recorder : MonoBehaviour {
     void LateUpdate() override { trace->push_back("late"); }
     void OnApplicationFocus(bool f) override { trace->push_back(f ? "focus" : "unfocus"); }
     void OnApplicationQuit() override { trace->push_back("quit"); }
+    void OnApplicationPause(bool p) override { trace->push_back(p ? "pause" : "resume"); }
     void OnDestroy() override { trace->push_back("destroyed"); }
 };
 
@@ -85,12 +86,15 @@ TEST(AppHost, QuitBroadcastsFocusLostThenQuitOnce) {
         host.SetFocus(false);
         host.SetFocus(false);
         host.SetFocus(true);
+        host.SetPaused(true);
+        host.SetPaused(true);
+        host.SetPaused(false);
         host.Shutdown();
         host.Shutdown();
         host.SetFocus(true); // after quitting nothing more is broadcast
         std::erase(t, "update");
         std::erase(t, "late");
-        EXPECT_EQ(t, (Trace{"unfocus", "focus", "unfocus", "quit"}));
+        EXPECT_EQ(t, (Trace{"unfocus", "focus", "pause", "resume", "unfocus", "quit"}));
     }
     EXPECT_EQ(t.back(), "destroyed");
 }
