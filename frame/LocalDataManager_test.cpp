@@ -2,9 +2,11 @@
 #include "frame/FrameGameData.h"
 #include "frame/FrameTestSupport.h"
 #include "frame/GameData.h"
+#include "frame/Helper.h"
 #include "frame/LoaderManager.h"
 #include "frame/LocalDataManager.h"
 #include "frame/PrefsData.h"
+#include "frame/TIO_TimeManager.h"
 #include "frame/Tools.h"
 #include "platform/time/TimeTestSupport.h"
 
@@ -142,4 +144,30 @@ TEST(ToolsTest, RepeatIntervalCallsOnEveryIntervalAndEndsOnTheLast) {
     EXPECT_EQ(immediate, 3);
     EXPECT_EQ(ends, 2); // a count of -1 never reaches 0 and stays negative: the end runs every time
     forever.Kill();
+}
+
+TEST(DayAndOfflineCountersTest, FirstReadsAndStoredForms) {
+    FrameSandbox box;
+    LocalDataManager::Instance().init();
+    EXPECT_EQ(Helper::IsNewDay("SignDay"), 1); // nothing stored: yesterday's midnight
+    Helper::SetNewDay("SignDay");
+    EXPECT_EQ(Helper::IsNewDay("SignDay"), 0);
+
+    auto& t = TIO_TimeManager::Instance();
+    EXPECT_EQ(t.GetOfflineTimeToInt(TimeType::Second, "Offline"), 0); // absent: set to now first
+    const std::string stored = box.prefs->GetString("Offline");
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(stored.front(), '-'); // the local kind sits in the top bits of the binary form
+    const std::int64_t ticks = 638'000'000'000'000'000;
+    EXPECT_EQ(TIO_TimeManager::TicksOf(TIO_TimeManager::ToBinary(ticks)), ticks);
+    // Two hours ago.
+    box.prefs->SetString("Past", std::to_string(TIO_TimeManager::ToBinary(TIO_TimeManager::NowLocalTicks() -
+                                                                          7200LL * 10'000'000)));
+    EXPECT_EQ(t.GetOfflineTimeToInt(TimeType::Hour, "Past"), 2);
+    EXPECT_EQ(t.GetOfflineTimeToInt(TimeType::Minute, "Past"), 120);
+    EXPECT_NEAR(t.GetOfflineTimeToDouble(TimeType::Second, "Past"), 7200, 5);
+    box.prefs->SetString("Broken", "soon");
+    EXPECT_EQ(t.GetOfflineTimeToInt(TimeType::Second, "Broken"), 0);
+    EXPECT_TRUE(box.Logged("is not a stored time"));
+    TIO_TimeManager::SetInstance(nullptr);
 }
