@@ -8,6 +8,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/Selectable.h"
 
 #include <algorithm>
 #include <vector>
@@ -91,6 +92,14 @@ GameObject* RaycastNode(GameObject* g, Vector2 p, bool blocks, bool isCanvasRoot
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
         if (GameObject* hit = RaycastNode(it->get(), p, blocks, false)) return hit;
     if (blocks && hasGraphic && Inside(rt, p)) return g;
+    return nullptr;
+}
+
+// The object a press selects: one with an interactable Selectable.
+GameObject* SelectableObject(GameObject* g) {
+    if (!g) return nullptr;
+    for (auto* s : g->GetComponents<Selectable>())
+        if (s->IsInteractable()) return g;
     return nullptr;
 }
 
@@ -201,6 +210,8 @@ void EventSystem::PointerDown(int id, Vector2 p) {
     hit = hitHandle.Get();
     GameObject* click = HandlerObject<IPointerClickHandler>(hit);
     if (!press) press = click;
+    selectData_ = st.data;
+    SetSelectedGameObject(SelectableObject(press));
     st.press = press;
     st.rawPress = hit;
     st.click = click;
@@ -305,6 +316,21 @@ void EventSystem::KeyDown(Key key) {
         return;
     }
     if (key == Key::Escape || key == Key::Back) onBack.Invoke();
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+    GameObject* old = selected_.Get();
+    if (old == object) return;
+    selected_ = object;
+    if (old) Execute<IDeselectHandler>(old, [&](IDeselectHandler& h) { h.OnDeselect(selectData_); });
+    if (GameObject* now = selected_.Get())
+        Execute<ISelectHandler>(now, [&](ISelectHandler& h) { h.OnSelect(selectData_); });
+}
+
+void EventSystem::UpdateSelected() {
+    if (GameObject* g = selected_.Get())
+        Execute<IUpdateSelectedHandler>(g,
+                                        [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(selectData_); });
 }
 
 bool EventSystem::IsPointerOverGameObject(int id) const {

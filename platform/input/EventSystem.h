@@ -15,6 +15,8 @@
 //          target other than the dragged object gets its pointer up at once;
 //   up:    pointer up, click when press and release find the same click target and no drag began,
 //          end drag, then exit: after release a pointer is no longer over anything.
+// Selection: a press on an interactable Selectable selects its object (OnSelect), a press elsewhere
+// deselects it (OnDeselect); UpdateSelected(), called by the host once a frame, sends OnUpdateSelected.
 // A press outside the focused InputField ends its editing. Keys and text go to the focused InputField;
 // Escape/Back with no field focused raises onBack.
 #include "platform/core/Math.h"
@@ -57,6 +59,11 @@ public:
     void TextInput(std::string_view utf8);
     void KeyDown(Key key);
 
+    GameObject* currentSelectedGameObject() const { return selected_.Get(); }
+    // Deselects the current object and selects `object` (nullptr: none).
+    void SetSelectedGameObject(GameObject* object);
+    void UpdateSelected();
+
     // The object whose graphic is hit at the point, nullptr if none.
     GameObject* Raycast(Vector2 screenPoint) const;
     // Whether the pointer is over a raycast target.
@@ -77,4 +84,6 @@ private:
 
     Scene* scene_;
     std::map<int, PointerState> pointers_;
+    Handle<GameObject> selected_;
+    PointerEventData selectData_;
 };

@@ -237,6 +237,37 @@ TEST_F(InputTest, EnterAndExitFollowTheHierarchy) {
     EXPECT_FALSE(events.IsPointerOverGameObject(-1));
 }
 
+class SelectProbe : public Behaviour,
+                    public ISelectHandler,
+                    public IDeselectHandler,
+                    public IUpdateSelectedHandler {
+public:
+    ZD_COMPONENT_CLONE(SelectProbe)
+    void OnSelect(PointerEventData&) override { g_events.push_back(name() + ":Select"); }
+    void OnDeselect(PointerEventData&) override { g_events.push_back(name() + ":Deselect"); }
+    void OnUpdateSelected(PointerEventData&) override { g_events.push_back(name() + ":UpdateSelected"); }
+};
+
+TEST_F(InputTest, PressingASelectableSelectsIt) {
+    GameObject* a = Node(canvas, "a", {0, 0, 100, 100});
+    a->AddComponent<Button>();
+    a->AddComponent<SelectProbe>();
+    GameObject* b = Node(canvas, "b", {200, 0, 100, 100});
+    b->AddComponent<Button>()->SetInteractable(false);
+    b->AddComponent<SelectProbe>();
+    Node(canvas, "plain", {400, 0, 100, 100})->AddComponent<SelectProbe>();
+    Resolve();
+    Tap({50, 50});
+    events.UpdateSelected();
+    Tap({50, 50});  // already selected: nothing new
+    Tap({250, 50}); // not interactable: deselects only
+    events.UpdateSelected();
+    Tap({50, 50});
+    Tap({450, 50}); // no selectable there
+    EXPECT_EQ(Take(), (V{"a:Select", "a:UpdateSelected", "a:Deselect", "a:Select", "a:Deselect"}));
+    EXPECT_EQ(events.currentSelectedGameObject(), nullptr);
+}
+
 TEST_F(InputTest, HandlersMayDestroyTheirPanelDuringAClick) {
     GameObject* panel = Node(canvas, "panel", {0, 0, 300, 300});
     GameObject* close = Node(panel, "close", {0, 0, 100, 100});

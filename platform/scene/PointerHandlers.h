@@ -37,3 +37,15 @@ struct IEndDragHandler : virtual IEventSystemHandler {
 struct IScrollHandler : virtual IEventSystemHandler {
     virtual void OnScroll(PointerEventData& e) = 0;
 };
+// Selection: pressing an interactable selectable selects its object (a press elsewhere deselects it);
+// every handler of the object hears it. The event data is that of the press.
+struct ISelectHandler : virtual IEventSystemHandler {
+    virtual void OnSelect(PointerEventData& e) = 0;
+};
+struct IDeselectHandler : virtual IEventSystemHandler {
+    virtual void OnDeselect(PointerEventData& e) = 0;
+};
+// Called on the selected object each time the host calls EventSystem::UpdateSelected (once a frame).
+struct IUpdateSelectedHandler : virtual IEventSystemHandler {
+    virtual void OnUpdateSelected(PointerEventData& e) = 0;
+};

@@ -135,6 +135,12 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 scree
     return true;
 }
 
+bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint, Vector2& worldPoint) {
+    if (!rect.LocalToWorld().Invertible()) return false;
+    worldPoint = screenPoint;
+    return true;
+}
+
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint) {
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, local)) return false;

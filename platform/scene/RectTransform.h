@@ -90,4 +90,7 @@ namespace RectTransformUtility {
 // (a zero scale), in which case `localPoint` is left unchanged.
 bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, Vector2& localPoint);
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint);
+// The world point under a screen point on the rectangle's plane. With no camera the two coincide, so
+// this fails only for a collapsed rectangle (`worldPoint` is then left unchanged).
+bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint, Vector2& worldPoint);
 } // namespace RectTransformUtility

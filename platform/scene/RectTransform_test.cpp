@@ -125,6 +125,10 @@ TEST_F(RectTest, ScreenPointsToLocalPoints) {
     EXPECT_FALSE(ScreenPointToLocalPointInRectangle(rt(), {200, 100}, untouched));
     EXPECT_EQ(untouched, (Vector2{123, 456}));
     EXPECT_FALSE(RectangleContainsScreenPoint(rt(), {200, 100}));
+    EXPECT_FALSE(RectTransformUtility::ScreenPointToWorldPointInRectangle(rt(), {200, 100}, untouched));
+    rt().localScale = {1, 1};
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToWorldPointInRectangle(rt(), {12, 34}, untouched));
+    EXPECT_EQ(untouched, (Vector2{12, 34}));
 }
 
 } // namespace
