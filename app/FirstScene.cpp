@@ -1,6 +1,13 @@
-// The first scene the executable boots. Until the app's launcher takes over, it is the platform demo.
+// The first scene the executable boots: the app's launcher in its "Prefabs/Main" scene.
+#include "app/AppOptions.h"
 #include "app/Boot.h"
+#include "platform/core/Log.h"
+#include "uikit/ZandoroBoot.h"
 
 void BootFirstScene(AppHost& host, const AppOptions& options) {
-    BootDemoScene(host, options);
+    LaunchSettings settings;
+    settings.dataFolder = options.dataDir;
+    settings.unlockAll = options.unlockAll;
+    settings.debugAds = options.debugAds;
+    if (!BootZandoro(host, settings)) Log::Error("The app's first scene could not be built.");
 }
