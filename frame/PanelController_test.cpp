@@ -4,6 +4,7 @@
 #include "frame/PanelController.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/TimeTestSupport.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 
 #include <gtest/gtest.h>
@@ -178,4 +179,20 @@ TEST_F(PanelTest, AHeavyPanelBuildsBehindTheLoadingPanel) {
     EXPECT_NE(pc.Get<HeavyPanel>(), nullptr);
     EXPECT_EQ(g_calls.back(), "OnShowed");
     EXPECT_EQ(pc.Get<LoadingPanel>(), nullptr);
+}
+
+TEST_F(PanelTest, AButtonPressPlaysTheClickAnimationThenCallsBack) {
+    auto* p = pc.Open<RealTimePanel>();
+    GameObject* go = p->panelObject()->CreateChild("btn");
+    go->transform().localScale = {2, 2};
+    auto* button = go->AddComponent<Button>();
+    int called = 0;
+    p->OnClickEventForButton(button, [&] { ++called; });
+    button->onClick.Invoke();
+    Step(0.1);
+    EXPECT_NEAR(go->transform().localScale.x, 1.8f, 0.05f);
+    EXPECT_EQ(called, 0);
+    Step(0.2);
+    EXPECT_FLOAT_EQ(go->transform().localScale.x, 2.0f);
+    EXPECT_EQ(called, 1);
 }
