@@ -358,3 +358,36 @@ TEST_F(RendererTest, AFocusedInputFieldShowsItsCaret) {
     Frame();
     EXPECT_GT(lit(), 5) << "a caret bar at the start of the empty text";
 }
+
+TEST(RendererBackends, WindowAndResizedTargetsDrawTheSameWay) {
+    Scene scene;
+    GameObject* canvas = scene.CreateRoot("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* go = canvas->CreateChild("red");
+    go->transform().SetStretch();
+    go->AddComponent<Image>()->color = {255, 0, 0, 255};
+
+    auto check = [&](Renderer& r) {
+        Layout::Resolve(scene, r.ScreenSize());
+        r.Draw(scene);
+        r.Present();
+        auto shot = r.Capture({0, 0, r.ScreenSize().x, r.ScreenSize().y});
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(shot->Width(), static_cast<int>(r.ScreenSize().x));
+        const auto& px = shot->Pixels();
+        EXPECT_EQ(px[px.size() / 2 - px.size() / 2 % 4], 255);
+    };
+    auto offscreen = Renderer::CreateOffscreen(30, 20);
+    ASSERT_TRUE(offscreen);
+    check(*offscreen);
+    ASSERT_TRUE(offscreen->Resize(50, 10));
+    check(*offscreen);
+    EXPECT_FALSE(offscreen->Resize(0, 10));
+    EXPECT_FALSE(Renderer::CreateOffscreen(-1, 10));
+
+    // Under the dummy video driver a window gets SDL's software renderer.
+    auto window = Renderer::CreateWindow("test", 32, 24);
+    if (!window) GTEST_SKIP() << "no window available";
+    EXPECT_EQ(window->Backend(), RenderBackend::Window);
+    check(*window);
+}
