@@ -7,16 +7,24 @@
 #include "platform/testing/Script.h"
 #include "platform/testing/TestHost.h"
 
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
 namespace {
-void Boot(AppHost& host, const AppOptions& options) {
-    if (options.demo)
-        BootDemoScene(host, options);
-    else
-        BootFirstScene(host, options);
+// False (reported) when building the first scene failed with an exception.
+bool Boot(AppHost& host, const AppOptions& options) {
+    try {
+        if (options.demo)
+            BootDemoScene(host, options);
+        else
+            BootFirstScene(host, options);
+        return true;
+    } catch (const std::exception& e) {
+        std::cerr << "zandoro: the first scene could not be built: " << e.what() << "\n";
+        return false;
+    }
 }
 } // namespace
 
@@ -39,7 +47,7 @@ int main(int argc, char** argv) {
         TestHost test(options->width > 0 ? options->width : AppHost::kReferenceWidth,
                       options->height > 0 ? options->height : AppHost::kReferenceHeight);
         if (!test.host().Ok()) return 2;
-        Boot(test.host(), *options);
+        if (!Boot(test.host(), *options)) return 1;
         test.Frame();
         int code = RunScriptFile(test, options->script, std::cerr);
         test.host().Shutdown();
@@ -55,6 +63,6 @@ int main(int argc, char** argv) {
         std::cerr << "zandoro: no window could be opened (try --headless)\n";
         return 2;
     }
-    Boot(host, *options);
+    if (!Boot(host, *options)) return 1;
     return host.Run();
 }
