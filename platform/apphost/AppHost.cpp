@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <exception>
 #include <thread>
 
 namespace {
@@ -230,23 +231,39 @@ void AppHost::HandleEvent(const SDL_Event& e) {
     input_->Handle(e);
 }
 
+namespace {
+// Runs one step of the frame; an exception escaping it is logged and the frame goes on with the next
+// step, so one faulty behaviour does not end the app.
+template <class F> void Guarded(const char* step, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("uncaught exception in ") + step + ": " + e.what());
+    } catch (...) {
+        Log::Error(std::string("uncaught exception in ") + step);
+    }
+}
+} // namespace
+
 void AppHost::StepFrame(double manualDelta) {
-    PumpEvents();
+    Guarded("input", [&] { PumpEvents(); });
     SyncDevice();
     const Clock& c = *clock_;
-    scene_->Update(c.deltaTime(), c.unscaledDeltaTime());
-    routines_->RunFrame();
-    tweens_->Update();
-    scene_->LateUpdate();
-    if (config_.drawEveryFrame || drawRequested_) {
-        DrawFrame();
-        if (renderer_) renderer_->Present();
-        drawRequested_ = false;
-    } else {
-        Layout::Resolve(*scene_, ScreenSize());
-    }
-    routines_->RunEndOfFrame();
-    Scene::FlushDestroyed();
+    Guarded("Update", [&] { scene_->Update(c.deltaTime(), c.unscaledDeltaTime()); });
+    Guarded("routines", [&] { routines_->RunFrame(); });
+    Guarded("tweens", [&] { tweens_->Update(); });
+    Guarded("LateUpdate", [&] { scene_->LateUpdate(); });
+    Guarded("drawing", [&] {
+        if (config_.drawEveryFrame || drawRequested_) {
+            DrawFrame();
+            if (renderer_) renderer_->Present();
+            drawRequested_ = false;
+        } else {
+            Layout::Resolve(*scene_, ScreenSize());
+        }
+    });
+    Guarded("end-of-frame routines", [&] { routines_->RunEndOfFrame(); });
+    Guarded("destroying objects", [&] { Scene::FlushDestroyed(); });
     clock_->AdvanceFrame(manualDelta);
     ++framesRun_;
 }

@@ -1,4 +1,5 @@
 #include "platform/apphost/AppHost.h"
+#include "platform/core/Log.h"
 #include "platform/device/FakeDevice.h"
 #include "platform/input/EventSystem.h"
 #include "platform/scene/Scene.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -143,4 +145,30 @@ TEST(AppHost, ReportsFocusAndDensityToTheDevice) {
     } // quitting reports focus lost
     Device::SetCurrent(nullptr);
     EXPECT_EQ(seen, (std::vector<bool>{false, true, false}));
+}
+
+TEST(AppHost, AnExceptionInAFrameIsLoggedAndTheAppGoesOn) {
+    struct Faulty : Behaviour {
+        ZD_COMPONENT_CLONE(Faulty)
+        int updates = 0;
+        void Update() override {
+            ++updates;
+            throw std::runtime_error("broken");
+        }
+    };
+    std::vector<std::string> errors;
+    Log::SetSink([&](LogLevel l, std::string_view s) {
+        if (l == LogLevel::Error) errors.emplace_back(s);
+    });
+    {
+        AppHost host(Headless());
+        auto* f = host.scene().CreateRoot("f")->AddComponent<Faulty>();
+        host.StepFrame(0.1);
+        host.StepFrame(0.1);
+        EXPECT_EQ(f->updates, 2);
+        EXPECT_EQ(host.clock().frameCount(), 2);
+    }
+    Log::SetSink(nullptr);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "uncaught exception in Update: broken");
 }
