@@ -100,8 +100,9 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }
 
     // Deep copy of `original` (its subtree, components cloned, references inside the subtree remapped)
-    // as the last child of `parent` (nullptr: a root of the active scene, or detached when there is none).
-    // The clone keeps the original's name. Returns nullptr for a null original.
+    // as the last child of `parent` (nullptr: a root of the active scene). The clone keeps the original's
+    // name and local layout (worldPositionStays: its world placement). Listeners are not copied.
+    // Returns nullptr, with an error logged, for a null original or when there is nowhere to put it.
     static GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr,
                                    bool worldPositionStays = false);
     // Same, but the clone is returned detached and owned by the caller (used for templates).
