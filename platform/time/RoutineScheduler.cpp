@@ -175,8 +175,15 @@ template <class Ready> void RoutineScheduler::RunPhase(Ready ready) {
     for (std::size_t i = 0; i < count; ++i) {
         RoutineTask& t = *tasks_[i];
         if (!t.top || t.stopped || t.running || !t.resumePoint) continue;
-        if (!ready(t)) continue;
-        if (t.hostAlive && !t.hostAlive()) {
+        try {
+            if (!ready(t)) continue;
+            if (t.hostAlive && !t.hostAlive()) {
+                Finish(t);
+                continue;
+            }
+        } catch (const std::exception& e) {
+            // A wait condition that throws ends its routine, like an exception inside the routine.
+            Log::Error(std::string("A routine stopped with an exception: ") + e.what());
             Finish(t);
             continue;
         }

@@ -257,3 +257,24 @@ TEST(MonoBehaviourRoutines, InactiveObjectStopsRoutinesButNotDelayedCalls) {
     mt.Step(0.1);
     EXPECT_EQ(n, 1);
 }
+
+namespace {
+Routine WaitsOnABadCondition(bool& after) {
+    co_await WaitUntil{[]() -> bool { throw std::runtime_error("bad condition"); }};
+    after = true;
+}
+} // namespace
+
+TEST(Routine, AThrowingConditionEndsItsRoutine) {
+    ManualTime mt;
+    Log::SetSink([](LogLevel, std::string_view) {});
+    bool after = false;
+    int other = 0;
+    mt.routines.Start(WaitsOnABadCondition(after));
+    mt.routines.Start(CountFrames(other));
+    mt.StepN(2, 0.1);
+    Log::SetSink(nullptr);
+    EXPECT_FALSE(after);
+    EXPECT_EQ(other, 2);
+    EXPECT_EQ(mt.routines.Count(), 1u);
+}

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <string>
 
 // The state of one tween. Positions are seconds since the tween began, its delay included.
 class TweenCore {
@@ -591,8 +593,14 @@ void TweenManager::Update() {
             continue;
         }
         double dt = t->ignoreTimeScale ? clock.unscaledDeltaTime() : clock.deltaTime();
-        t->MoveTo(t->position + dt);
-        if (t->complete && t->autoKill) t->KillNow(true);
+        try {
+            t->MoveTo(t->position + dt);
+            if (t->complete && t->autoKill) t->KillNow(true);
+        } catch (const std::exception& e) {
+            // A callback that throws ends its tween; the other tweens of the frame still run.
+            Log::Error(std::string("A tween stopped with an exception: ") + e.what());
+            t->KillNow(false);
+        }
     }
     --updating_;
     Compact();

@@ -1,8 +1,10 @@
+#include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/TimeTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -387,4 +389,16 @@ TEST(Tween, CallbacksMayKillOtherTweensWhileTheManagerUpdates) {
     EXPECT_EQ(mt.tweens.Count(), 0u);
     for (auto& b : boxes)
         EXPECT_LT(b.v, 0.2f);
+}
+
+TEST(Tween, AThrowingCallbackEndsOnlyItsOwnTween) {
+    ManualTime mt;
+    Log::SetSink([](LogLevel, std::string_view) {});
+    Box a, b;
+    a.To(1, 1).OnUpdate([] { throw std::runtime_error("bad callback"); });
+    b.To(1, 1).SetEase(Ease::Linear);
+    mt.StepN(2, 0.25);
+    Log::SetSink(nullptr);
+    EXPECT_FLOAT_EQ(b.v, 0.5f);
+    EXPECT_EQ(mt.tweens.Count(), 1u);
 }
