@@ -10,14 +10,16 @@
 //
 // Timing: a tween starts with the frame after the one it was created in and moves by that frame's
 // delta time (unscaled delta with SetUpdate(true)); the start value is read when the tween starts
-// playing (after its delay). The last step lands exactly on the end value. With loops the ease runs in
+// playing (after its delay). Tweens ease OutQuad unless told otherwise; a sequence plays its timeline
+// linearly. The last step lands exactly on the end value. With loops the ease runs in
 // every loop; Yoyo plays every other loop backwards, Restart jumps back to the start value, Incremental
 // adds the change again each loop. Callbacks run in the order OnStart, OnUpdate, OnStepComplete,
 // OnComplete, OnKill.
 //
 // A tween with a target (SetTarget, set by every DO... shortcut) or a link (SetLink) that has been
 // destroyed is killed silently: nothing of it runs again, its callbacks included. A sequence holding a
-// tween whose target has been destroyed is killed the same way.
+// tween whose target has been destroyed is killed the same way. A callback that throws ends its tween
+// (logged); the others go on.
 #include "platform/core/Math.h"
 #include "platform/scene/Object.h"
 #include "platform/time/Ease.h"
