@@ -70,21 +70,33 @@ TextRenderer::LineAlign LineAlignOf(TextAnchor a) {
 } // namespace
 
 // Text sizes for layout, measured with the real font at the layout size.
+// Text sizes for layout, measured with the real font at the layout size. Layout asks every frame, so
+// answers are remembered (a bounded table, emptied when full).
 struct Renderer::Measurer final : TextMeasurer {
     explicit Measurer(TextRenderer& t) : text(t) {}
     Vector2 Measure(std::string_view utf8, const TextStyle& style, float wrapWidth) const override {
         if (!text.Available()) return Text::EstimateSize(utf8, style, wrapWidth);
-        Vector2 size =
-            text.Measure(std::string(utf8), style.fontSize, wrapWidth > 0 ? static_cast<int>(wrapWidth) : 0,
-                         TtfStyle(style.fontStyle));
+        const int wrap = wrapWidth > 0 ? static_cast<int>(wrapWidth) : 0;
+        std::string key(utf8);
+        key.push_back('\x1f');
+        key.append(std::to_string(style.fontSize)).push_back(',');
+        key.append(std::to_string(wrap)).push_back(',');
+        key.append(std::to_string(static_cast<int>(style.fontStyle))).push_back(',');
+        key.append(std::to_string(style.lineSpacing));
+        if (auto it = known.find(key); it != known.end()) return it->second;
+        Vector2 size = text.Measure(std::string(utf8), style.fontSize, wrap, TtfStyle(style.fontStyle));
         if (style.lineSpacing != 1 && size.y > 0) {
             const float line = static_cast<float>(text.LineHeight(style.fontSize));
             const float lines = std::round(size.y / line);
             size.y = line + (lines - 1) * line * style.lineSpacing;
         }
+        if (known.size() >= kMaxKnown) known.clear();
+        known.emplace(std::move(key), size);
         return size;
     }
+    static constexpr std::size_t kMaxKnown = 4096;
     TextRenderer& text;
+    mutable std::unordered_map<std::string, Vector2> known;
 };
 
 struct Renderer::Walk {
