@@ -204,8 +204,11 @@ TEST(TestHostPoints, ReferencePointsFollowTheCanvasScale) {
     std::string out;
     EXPECT_EQ(f.Run("tapxy 540 960\n", out), 0);
     EXPECT_EQ(f.clicks, 1);
+    EXPECT_TRUE(f.t.Tap(*f.t.Find("Canvas/hide")));
+    EXPECT_EQ(f.clicks, 2);
+    EXPECT_FALSE(f.t.Tap(*f.t.Find("Canvas/panel"))); // hidden by the first click
     f.t.Wait(0.3);
-    EXPECT_NEAR(f.t.clock().time(), 0.6, 1e-5); // set-up, the two frames of the tap, three of 0.1 s
+    EXPECT_NEAR(f.t.clock().time(), 0.8, 1e-5); // set-up, two taps of two frames, three of 0.1 s
 }
 
 TEST(ScriptRun, KeysReachTheAppAndDragsMoveThings) {

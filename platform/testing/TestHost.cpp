@@ -67,6 +67,12 @@ bool TestHost::Tap(std::string_view path, std::string* error) {
     return true;
 }
 
+bool TestHost::Tap(GameObject& object) {
+    if (!object.activeInHierarchy()) return false;
+    TapAt(CenterOf(object));
+    return true;
+}
+
 void TestHost::TapAt(Vector2 p) {
     Layout::Resolve(scene(), host_.ScreenSize());
     PointerDown(p);

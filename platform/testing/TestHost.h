@@ -42,6 +42,8 @@ public:
     // Press and release over one frame each. False (with `error` set) when the path is not found or
     // the object is not active.
     bool Tap(std::string_view path, std::string* error = nullptr);
+    // The same for an object at hand; false when it is not active.
+    bool Tap(GameObject& object);
     void TapAt(Vector2 screenPoint);
     // Press on the object, move by `referenceDelta` in steps over `seconds`, release.
     bool Drag(std::string_view path, Vector2 referenceDelta, double seconds = 0.2,
