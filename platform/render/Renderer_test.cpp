@@ -111,9 +111,12 @@ TEST_F(RendererTest, DrawsSiblingsInOrderWithTintAndCanvasGroupAlpha) {
     faded->AddComponent<CanvasGroup>()->alpha = 0.5f;
     AddImage(faded, "white", 0, 0, 10, 10, Color::White(),
              Solid(2, 2, Color::White())); // relative to its parent
+    // A half-transparent tint on a picture: its alpha counts once.
+    AddImage(canvas, "halfTint", 30, 20, 40, 30, {255, 255, 255, 128}, Solid(2, 2, Color::White()));
     Frame();
-    EXPECT_COLOR(Pixel(5, 5), (Color{0, 0, 255, 255}));   // blue alone
-    EXPECT_COLOR(Pixel(20, 20), (Color{255, 0, 0, 255})); // red drawn over blue
+    EXPECT_COLOR(Pixel(35, 25), (Color{255, 128, 128, 255})); // white at 50 % over red
+    EXPECT_COLOR(Pixel(5, 5), (Color{0, 0, 255, 255}));       // blue alone
+    EXPECT_COLOR(Pixel(20, 20), (Color{255, 0, 0, 255}));     // red drawn over blue
     EXPECT_COLOR(Pixel(35, 35), (Color{255, 0, 0, 255}));
     EXPECT_COLOR(Pixel(2, 36), (Color{0, 255, 0, 255}));     // the plain rect, drawn last
     EXPECT_COLOR(Pixel(35, 5), (Color{128, 128, 128, 255})); // white at 50 % over black

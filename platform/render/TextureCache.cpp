@@ -78,7 +78,8 @@ TextureCache::Drawable TextureCache::Get(const std::shared_ptr<Texture2D>& textu
     Drawable out;
     if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return out;
     const bool hasMaterial = material && material->kind != Material::Kind::Default;
-    const Color bake = bakeTint_ ? color : Color::White();
+    // Only the colour is baked; its alpha is applied when drawing, with the canvas groups'.
+    const Color bake = bakeTint_ ? Color{color.r, color.g, color.b, 255} : Color::White();
     if (!hasMaterial && bake == Color::White()) {
         Base& b = base_[texture->Id()];
         if (!b.texture || b.version != texture->Version()) {

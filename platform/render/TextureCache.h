@@ -21,7 +21,7 @@ public:
     struct Drawable {
         SDL_Texture* texture = nullptr;
         bool opaque = false;     // every pixel fully opaque (a blend-free copy is enough)
-        bool colorBaked = false; // the tint (rgb and alpha) is already in the pixels
+        bool colorBaked = false; // the tint's colour (not its alpha) is already in the pixels
     };
 
     // `bakeTint`: compute tinted copies on the CPU instead of using SDL colour modulation.
