@@ -182,16 +182,33 @@ void EventSystem::CancelPress(PointerState& st) {
     Refresh(st);
 }
 
+bool EventSystem::AnotherPointerDown(int id) const {
+    for (auto& [other, st] : pointers_)
+        if (other != id && st.down) return true;
+    return false;
+}
+
 void EventSystem::PointerDown(int id, Vector2 p) {
     if (auto it = pointers_.find(id); it != pointers_.end() && it->second.down) PointerUp(id, p);
+    ignored_.erase(id);
+    if (!multiTouchEnabled && AnotherPointerDown(id)) {
+        ignored_.insert(id);
+        return;
+    }
+    PointerEventData data;
+    data.pointerId = id;
+    data.position = p;
+    data.pressPosition = p;
+    data.eligibleForClick = true;
+    data.useDragThreshold = true;
+    // Before the press is recorded, so a listener that feeds the event system cannot meet a half-made
+    // press of this pointer.
+    onPointerDown.Invoke(data);
+
     PointerState& st = pointers_[id];
+    if (st.down) return; // a listener pressed this pointer itself; that press stands
     st.down = true;
-    st.data = PointerEventData{};
-    st.data.pointerId = id;
-    st.data.position = p;
-    st.data.pressPosition = p;
-    st.data.eligibleForClick = true;
-    st.data.useDragThreshold = true;
+    st.data = data;
 
     GameObject* hit = Raycast(p);
     Handle<GameObject> hitHandle(hit);
@@ -223,6 +240,7 @@ void EventSystem::PointerDown(int id, Vector2 p) {
 }
 
 void EventSystem::PointerMove(int id, Vector2 p) {
+    if (ignored_.contains(id)) return;
     PointerState& st = pointers_[id];
     st.data.pointerId = id;
     st.data.delta = p - st.data.position;
@@ -249,6 +267,7 @@ void EventSystem::PointerMove(int id, Vector2 p) {
 }
 
 void EventSystem::PointerUp(int id, Vector2 p) {
+    if (ignored_.erase(id)) return;
     auto it = pointers_.find(id);
     if (it == pointers_.end() || !it->second.down) return;
     PointerState& st = it->second;
@@ -281,6 +300,7 @@ void EventSystem::PointerUp(int id, Vector2 p) {
 }
 
 void EventSystem::PointerCancel(int id) {
+    if (ignored_.erase(id)) return;
     auto it = pointers_.find(id);
     if (it == pointers_.end()) return;
     PointerState& st = it->second;
@@ -294,6 +314,15 @@ void EventSystem::PointerCancel(int id) {
     st.drag.Reset();
     UpdateEnter(st, nullptr);
     pointers_.erase(id);
+}
+
+void EventSystem::CancelAllPointers() {
+    ignored_.clear();
+    std::vector<int> ids;
+    for (auto& [id, st] : pointers_)
+        ids.push_back(id);
+    for (int id : ids)
+        PointerCancel(id);
 }
 
 void EventSystem::Scroll(Vector2 p, Vector2 delta) {

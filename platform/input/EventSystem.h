@@ -15,6 +15,8 @@
 //          target other than the dragged object gets its pointer up at once;
 //   up:    pointer up, click when press and release find the same click target and no drag began,
 //          end drag, then exit: after release a pointer is no longer over anything.
+// With multiTouchEnabled off, only one pointer is tracked at a time: while one is down, presses of
+// any other are ignored altogether, along with that pointer's moves and release.
 // Selection: a press on an interactable Selectable selects its object (OnSelect), a press elsewhere
 // deselects it (OnDeselect); UpdateSelected(), called by the host once a frame, sends OnUpdateSelected.
 // A press outside the focused InputField ends its editing. Keys and text go to the focused InputField;
@@ -26,6 +28,8 @@
 #include "platform/ui/Key.h"
 
 #include <map>
+#include <memory>
+#include <set>
 #include <string_view>
 
 class GameObject;
@@ -49,12 +53,22 @@ public:
 
     // Escape or Back when no input field takes it (the app's back action).
     Event<> onBack;
+    // Every press the event system accepts, before any handler hears of it: the data carries the
+    // pointer's id and press position, nothing is hit-tested yet. A press ignored because multi-touch
+    // is off does not fire it.
+    Event<const PointerEventData&> onPointerDown;
+    // Off: while one pointer is down, presses of other pointers are ignored (no raycast, no handlers,
+    // no onPointerDown), and so are their moves and releases. Pointers already down when it is
+    // switched off carry on.
+    bool multiTouchEnabled = true;
 
     void PointerDown(int pointerId, Vector2 screenPoint);
     void PointerMove(int pointerId, Vector2 screenPoint);
     void PointerUp(int pointerId, Vector2 screenPoint);
     // The pointer went away without a release (window lost focus, touch cancelled): drags end, no click.
     void PointerCancel(int pointerId);
+    // Cancels every pointer that is down or hovering (the app lost focus).
+    void CancelAllPointers();
     void Scroll(Vector2 screenPoint, Vector2 delta);
     void TextInput(std::string_view utf8);
     void KeyDown(Key key);
@@ -71,6 +85,10 @@ public:
     // The state of a pointer, nullptr when it is not known (never seen or released).
     const PointerEventData* PointerData(int pointerId) const;
 
+    // Expires when this event system is destroyed: a subscriber that may outlive it checks this before
+    // removing its listeners.
+    std::weak_ptr<const void> Lifetime() const { return life_; }
+
 private:
     struct PointerState {
         PointerEventData data;
@@ -78,12 +96,16 @@ private:
         bool down = false;
     };
     Scene* SceneNow() const;
+    bool AnotherPointerDown(int pointerId) const;
     void UpdateEnter(PointerState& st, GameObject* hit);
     void Refresh(PointerState& st);
     void CancelPress(PointerState& st);
 
     Scene* scene_;
     std::map<int, PointerState> pointers_;
+    // Pointers whose press was ignored (multi-touch off), until their release or cancel.
+    std::set<int> ignored_;
     Handle<GameObject> selected_;
     PointerEventData selectData_;
+    std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };

@@ -237,6 +237,66 @@ TEST_F(InputTest, EnterAndExitFollowTheHierarchy) {
     EXPECT_FALSE(events.IsPointerOverGameObject(-1));
 }
 
+TEST_F(InputTest, OnPointerDownHearsEachPressBeforeTheHandlers) {
+    Node(canvas, "a", {0, 0, 200, 200})->AddComponent<Probe>();
+    Resolve();
+    std::vector<Vector2> presses;
+    auto id = events.onPointerDown.AddListener([&](const PointerEventData& d) {
+        g_events.push_back("onPointerDown:" + std::to_string(d.pointerId));
+        presses.push_back(d.pressPosition);
+    });
+    Tap({50, 50});
+    events.PointerDown(-1, {900, 900}); // over nothing: still a press
+    events.PointerUp(-1, {900, 900});
+    EXPECT_EQ(Take(),
+              (V{"onPointerDown:0", "a:Enter", "a:Down", "a:Up", "a:Click", "a:Exit", "onPointerDown:-1"}));
+    EXPECT_EQ(presses, (std::vector<Vector2>{{50, 50}, {900, 900}}));
+    events.onPointerDown.RemoveListener(id);
+    Tap({50, 50});
+    EXPECT_EQ(presses.size(), 2u);
+}
+
+TEST_F(InputTest, WithMultiTouchOffOnlyOnePointerIsTracked) {
+    Node(canvas, "a", {0, 0, 200, 200})->AddComponent<Probe>();
+    Node(canvas, "b", {300, 0, 200, 200})->AddComponent<Probe>();
+    Resolve();
+    int presses = 0;
+    events.onPointerDown.AddListener([&](const PointerEventData&) { ++presses; });
+    events.multiTouchEnabled = false;
+
+    events.PointerDown(0, {50, 50});
+    events.PointerDown(1, {350, 50}); // ignored altogether, with its moves and release
+    events.PointerMove(1, {60, 60});
+    events.PointerUp(1, {60, 60});
+    events.PointerDown(-1, {350, 50}); // the mouse is a pointer like any finger
+    events.PointerUp(-1, {350, 50});
+    EXPECT_EQ(events.PointerData(1), nullptr);
+    EXPECT_EQ(events.PointerData(-1), nullptr);
+    events.PointerUp(0, {50, 50});
+    EXPECT_EQ(Take(), (V{"a:Enter", "a:Down", "a:Up", "a:Click", "a:Exit"}));
+    EXPECT_EQ(presses, 1);
+
+    // A finger that was ignored and is still down does not block the next press, and once the
+    // tracked pointer is up any pointer may press.
+    events.PointerDown(0, {50, 50});
+    events.PointerDown(1, {350, 50});
+    events.PointerUp(0, {50, 50});
+    events.PointerDown(2, {350, 50});
+    events.PointerUp(2, {350, 50});
+    events.PointerUp(1, {350, 50}); // the ignored finger's late release is still ignored
+    EXPECT_EQ(Take(), (V{"a:Enter", "a:Down", "a:Up", "a:Click", "a:Exit", "b:Enter", "b:Down", "b:Up",
+                         "b:Click", "b:Exit"}));
+    EXPECT_EQ(presses, 3);
+
+    // Cancelling every pointer (focus lost) forgets the ignored ones too: the mouse hovers again.
+    events.PointerDown(0, {50, 50});
+    events.PointerDown(-1, {350, 50});
+    events.CancelAllPointers();
+    events.PointerMove(-1, {360, 50});
+    events.PointerMove(-1, {900, 900});
+    EXPECT_EQ(Take(), (V{"a:Enter", "a:Down", "a:Up", "a:Exit", "b:Enter", "b:Exit"}));
+}
+
 class SelectProbe : public Behaviour,
                     public ISelectHandler,
                     public IDeselectHandler,
