@@ -150,11 +150,8 @@ void AppHost::RequestQuit(int exitCode) {
 void AppHost::SetFocus(bool hasFocus) {
     if (hasFocus == focused_ || shutDown_) return;
     focused_ = hasFocus;
-    if (!hasFocus && events_) {
-        // Presses in flight end without a click when the app goes to the background.
-        for (int id = -1; id < 10; ++id)
-            if (events_->PointerData(id)) events_->PointerCancel(id);
-    }
+    // Presses in flight end without a click when the app goes to the background.
+    if (!hasFocus && events_) events_->CancelAllPointers();
     Device::Current().NotifyFocusChanged(hasFocus);
     scene_->BroadcastApplicationFocus(hasFocus);
 }
@@ -214,6 +211,8 @@ void AppHost::HandleEvent(const SDL_Event& e) {
         RequestQuit(0);
         return;
     case SDL_WINDOWEVENT:
+        // The input forgets its fingers when focus goes.
+        if (input_) input_->Handle(e);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) RequestQuit(0);
@@ -248,6 +247,7 @@ template <class F> void Guarded(const char* step, F&& f) {
 void AppHost::StepFrame(double manualDelta) {
     Guarded("input", [&] { PumpEvents(); });
     SyncDevice();
+    Guarded("selection", [&] { events_->UpdateSelected(); });
     const Clock& c = *clock_;
     Guarded("Update", [&] { scene_->Update(c.deltaTime(), c.unscaledDeltaTime()); });
     Guarded("routines", [&] { routines_->RunFrame(); });

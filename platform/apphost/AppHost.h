@@ -2,9 +2,9 @@
 // Runs the app: owns the scene, the frame clock, the routine scheduler, the tween manager, the event
 // system and the renderer (a window, or an off-screen target when headless), and steps the frame in
 // this order:
-//   events (SDL or injected) -> EventSystem -> Scene::Update -> routines (frame and time waits)
-//   -> tweens -> Scene::LateUpdate -> Layout::Resolve -> draw (and present) -> end-of-frame routines
-//   -> Scene::FlushDestroyed -> clock advance.
+//   events (SDL or injected) -> EventSystem (OnUpdateSelected to the selected object) -> Scene::Update
+//   -> routines (frame and time waits) -> tweens -> Scene::LateUpdate -> Layout::Resolve
+//   -> draw (and present) -> end-of-frame routines -> Scene::FlushDestroyed -> clock advance.
 // Focus lost / regained from the window is broadcast through the scene (and reported to the Device). Quitting
 // (window closed, SIGINT, SIGTERM, RequestQuit) broadcasts focus lost, then quit, once. Main thread only; one
 // app host at a time (it installs its clock, scheduler and tween manager as the current ones for its

@@ -2,10 +2,15 @@
 #include "platform/core/Log.h"
 #include "platform/device/FakeDevice.h"
 #include "platform/input/EventSystem.h"
+#include "platform/scene/PointerHandlers.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 #include "platform/time/MonoBehaviour.h"
 #include "platform/time/Tween.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -171,4 +176,36 @@ TEST(AppHost, AnExceptionInAFrameIsLoggedAndTheAppGoesOn) {
     Log::SetSink(nullptr);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0], "uncaught exception in Update: broken");
+}
+
+TEST(AppHost, TheSelectedObjectHearsEachFrameBeforeUpdate) {
+    struct Selected : Behaviour, IUpdateSelectedHandler {
+        ZD_COMPONENT_CLONE(Selected)
+        Trace* trace = nullptr;
+        void OnUpdateSelected(PointerEventData&) override { trace->push_back("selected"); }
+    };
+    Trace t;
+    AppHost host(Headless());
+    GameObject* canvas = host.scene().CreateRoot("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<CanvasScaler>();
+    GameObject* button = canvas->CreateChild("button");
+    button->transform().anchorMin = {0, 0};
+    button->transform().anchorMax = {1, 1};
+    button->transform().sizeDelta = {0, 0};
+    button->AddComponent<Image>();
+    button->AddComponent<Button>();
+    button->AddComponent<Selected>()->trace = &t;
+    button->AddComponent<Recorder>()->trace = &t;
+    host.StepFrame(); // laid out, so the press below hits it
+    t.clear();
+
+    host.events().PointerDown(0, {54, 96});
+    host.events().PointerUp(0, {54, 96});
+    host.StepFrame();
+    host.StepFrame();
+    host.events().SetSelectedGameObject(nullptr);
+    host.StepFrame();
+    std::erase(t, "late");
+    EXPECT_EQ(t, (Trace{"selected", "update", "selected", "update", "update"}));
 }
