@@ -19,11 +19,14 @@
 GameLanuch::GameLanuch(const GameLanuch& o)
     : MonoBehaviour(o), matchMode(o.matchMode), IsPad(o.IsPad), isDebug(o.isDebug), isUnlock(o.isUnlock) {}
 
-GameLanuch::~GameLanuch() = default;
+GameLanuch::~GameLanuch() {
+    DetachFromEventSystem();
+}
 
 void GameLanuch::Awake() {
     CommonData::Instance().analyzeCountry = true;
     _instance = Handle<GameLanuch>(this);
+    AttachToEventSystem();
     PadMode();
     Regist();
 }
@@ -87,13 +90,31 @@ Routine GameLanuch::StartRoutine() {
 }
 
 void GameLanuch::Update() {
+    // An event system made after the launcher is picked up here.
+    AttachToEventSystem();
     TrackingSDK::Instance().Pump();
-    // The primary pointer is the mouse or the first finger; a press is its change from up to down.
-    auto* es = EventSystem::current();
-    const bool down = es && (es->PointerData(-1) || es->PointerData(0));
-    const bool wentDown = down && !primaryDown_;
-    primaryDown_ = down;
-    if (!wentDown) return;
+}
+
+void GameLanuch::AttachToEventSystem() {
+    if (events_ && !eventsLife_.expired()) return;
+    events_ = EventSystem::current();
+    if (!events_) return;
+    eventsLife_ = events_->Lifetime();
+    // Only one touch is tracked: a second finger neither presses nor clicks anything.
+    events_->multiTouchEnabled = false;
+    pointerDownListener_ =
+        events_->onPointerDown.AddListener([this](const PointerEventData&) { OnPointerDown(); });
+}
+
+void GameLanuch::DetachFromEventSystem() {
+    if (events_ && !eventsLife_.expired()) events_->onPointerDown.RemoveListener(pointerDownListener_);
+    events_ = nullptr;
+    eventsLife_.reset();
+    pointerDownListener_ = 0;
+}
+
+void GameLanuch::OnPointerDown() {
+    if (!isActiveAndEnabled()) return;
     FramePointer::MarkDown();
     try {
         EventCenter::Broadcast(FrameEventType::OnMouseClickDown);
@@ -146,6 +167,7 @@ void GameLanuch::OnApplicationQuit() {
 }
 
 void GameLanuch::OnDestroy() {
+    DetachFromEventSystem();
     if (_instance.Get() == this) _instance.Reset();
 }
 

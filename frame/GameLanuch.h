@@ -1,14 +1,18 @@
 #pragma once
 // The launcher: the one object of the first scene that starts the app. When created it registers the
 // launch listeners on FrameWorkInit; its start routine broadcasts FrameWorkInit, waits one frame and
-// broadcasts FrameWorkLanuch. It also reports each press of the primary pointer (OnMouseClickDown) and
-// focus changes (OnAppHome, with the global data written to storage, and OnAppBack), and it hosts the
-// frame-stepped routines that must outlive the panels starting them.
+// broadcasts FrameWorkLanuch. It switches multi-touch off (one pointer is tracked at a time), reports
+// each press the event system accepts (OnMouseClickDown, as it happens, so a press released within the
+// same frame is not missed) and focus changes (OnAppHome, with the global data written to storage, and
+// OnAppBack), and it hosts the frame-stepped routines that must outlive the panels starting them.
 #include "frame/CallBack.h"
 #include "frame/FrameEventType.h"
 #include "platform/time/MonoBehaviour.h"
 
 #include <memory>
+#include <string>
+
+class EventSystem;
 
 class GameLanuch : public MonoBehaviour {
 public:
@@ -53,9 +57,18 @@ public:
 private:
     Routine StartRoutine();
     void FocusLost();
+    // Listens for presses on the current event system and switches its multi-touch off; a no-op when
+    // already listening or when there is no event system yet. The listener goes with the launcher.
+    void AttachToEventSystem();
+    void DetachFromEventSystem();
+    void OnPointerDown();
 
     std::unique_ptr<IGame> game_;
     bool hasFocus_ = true;
-    bool primaryDown_ = false;
+    // The event system listened to, checked through its lifetime before unsubscribing (the host may
+    // destroy it before the scene).
+    EventSystem* events_ = nullptr;
+    std::weak_ptr<const void> eventsLife_;
+    int pointerDownListener_ = 0;
     bool launched_ = false;
 };

@@ -1,6 +1,8 @@
+#include "frame/FramePointer.h"
 #include "frame/FrameTestSupport.h"
 #include "frame/GameLanuch.h"
 #include "frame/Screen.h"
+#include "platform/input/EventSystem.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/TimeTestSupport.h"
 #include "platform/ui/CanvasScaler.h"
@@ -140,4 +142,56 @@ TEST_F(GameLanuchTest, FocusReturnAtStartUpCarriesTheWholeTimeSinceStartUp) {
     l->OnApplicationFocus(true);
     EXPECT_NEAR(away, time.clock.realtimeSinceStartup(), 1e-3);
     EXPECT_GE(away, 4);
+}
+
+TEST_F(GameLanuchTest, EveryAcceptedPressIsBroadcastEvenWhenReleasedWithinTheFrame) {
+    EventSystem events(&scene);
+    int downs = 0;
+    EventCenter::AddListener(FrameEventType::OnMouseClickDown, CallBack<>(&downs, "down", [&] { ++downs; }));
+    auto* l = Create();
+    EXPECT_FALSE(events.multiTouchEnabled);
+    Frame();
+
+    // Two taps between two frames, faster than any per-frame check could see.
+    events.PointerDown(0, {10, 10});
+    events.PointerUp(0, {10, 10});
+    events.PointerDown(-1, {20, 20});
+    events.PointerUp(-1, {20, 20});
+    EXPECT_EQ(downs, 2);
+    EXPECT_TRUE(FramePointer::WentDownThisFrame());
+    Frame();
+    EXPECT_FALSE(FramePointer::WentDownThisFrame());
+
+    // Only one touch is tracked: a second finger while the first is down is no press at all.
+    events.PointerDown(0, {10, 10});
+    events.PointerDown(1, {30, 30});
+    events.PointerUp(1, {30, 30});
+    events.PointerUp(0, {10, 10});
+    EXPECT_EQ(downs, 3);
+
+    // A launcher that is gone no longer listens.
+    Object::Destroy(l->gameObject());
+    Scene::FlushDestroyed();
+    EXPECT_EQ(events.onPointerDown.ListenerCount(), 0u);
+    events.PointerDown(0, {10, 10});
+    EXPECT_EQ(downs, 3);
+}
+
+TEST_F(GameLanuchTest, AnEventSystemMadeLaterIsPickedUpAndMayGoFirst) {
+    int downs = 0;
+    EventCenter::AddListener(FrameEventType::OnMouseClickDown, CallBack<>(&downs, "down", [&] { ++downs; }));
+    Create();
+    Frame();
+    {
+        EventSystem events(&scene);
+        Frame();
+        EXPECT_FALSE(events.multiTouchEnabled);
+        events.PointerDown(0, {10, 10});
+        EXPECT_EQ(downs, 1);
+    } // gone before the launcher, as when the app host shuts down
+    Frame();
+    EventSystem next(&scene);
+    Frame();
+    next.PointerDown(0, {10, 10});
+    EXPECT_EQ(downs, 2);
 }
