@@ -15,6 +15,8 @@
 #include <vector>
 
 class Scene;
+// Behaviour.h may be what is including this file (through Component.h), before Behaviour is defined, so
+// nothing here may need more than its name.
 class Behaviour;
 
 class GameObject final : public Object {
