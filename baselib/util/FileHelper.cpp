@@ -182,30 +182,57 @@ int FileHelper::GetLineCount(const std::string& path, int& linecount) {
     if (path.empty()) return CErrCode::ERR_ASSET_FILE_ARGUMENT_ERROR;
     std::ifstream in(path, std::ios::binary);
     if (!in || !IsFile(path)) return CErrCode::ERR_ASSET_FILE_RW_ERROR;
+    // A text reader honours the file's byte-order mark: a UTF-16 file is split by its 16-bit units, so
+    // neither the zero half of a CR LF pair nor a character with a 0x0A or 0x0D byte breaks a line.
     char buf[65536];
     bool pendingCr = false, inLine = false, first = true;
     int count = 0;
+    int unitBytes = 1;
+    bool bigEndian = false;
+    int heldByte = -1; // the first byte of a UTF-16 unit split across reads
+    auto feed = [&](uint32_t c) {
+        if (c == '\n') {
+            if (!pendingCr) ++count;
+            pendingCr = false;
+            inLine = false;
+        } else if (c == '\r') {
+            ++count;
+            pendingCr = true;
+            inLine = false;
+        } else {
+            pendingCr = false;
+            inLine = true;
+        }
+    };
     while (in.read(buf, sizeof buf) || in.gcount() > 0) {
         std::string_view chunk(buf, static_cast<size_t>(in.gcount()));
         if (first) {
             first = false;
-            if (chunk.substr(0, 3) == "\xEF\xBB\xBF") chunk.remove_prefix(3);
+            size_t markLength = 0;
+            const auto mark = MarkOf(chunk, markLength);
+            if (mark && *mark != TextEncoding::UTF8) {
+                unitBytes = 2;
+                bigEndian = *mark == TextEncoding::UTF16BE;
+            }
+            chunk.remove_prefix(markLength);
+        }
+        if (unitBytes == 1) {
+            for (char c : chunk)
+                feed(static_cast<uint8_t>(c));
+            continue;
         }
         for (char c : chunk) {
-            if (c == '\n') {
-                if (!pendingCr) ++count;
-                pendingCr = false;
-                inLine = false;
-            } else if (c == '\r') {
-                ++count;
-                pendingCr = true;
-                inLine = false;
-            } else {
-                pendingCr = false;
-                inLine = true;
+            const auto b = static_cast<uint8_t>(c);
+            if (heldByte < 0) {
+                heldByte = b;
+                continue;
             }
+            feed(bigEndian ? (static_cast<uint32_t>(heldByte) << 8 | b)
+                           : (static_cast<uint32_t>(b) << 8 | heldByte));
+            heldByte = -1;
         }
     }
+    if (heldByte >= 0) feed(0xFFFD); // an odd last byte reads as one broken character
     if (in.bad()) return CErrCode::ERR_ASSET_FILE_RW_ERROR;
     linecount = count + (inLine ? 1 : 0);
     return CErrCode::ERR_CommonSuccess;

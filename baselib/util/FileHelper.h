@@ -37,7 +37,8 @@ public:
     static int MoveFile(const std::string& sourceFilePath, const std::string& descFilePath);
     // The length in bytes cut to 32 bits; the file must open for reading and writing.
     static int GetFileSize(const std::string& path, int& fileSize);
-    // Lines as a text reader splits them at "\n", "\r\n" or "\r"; a last line without a break counts.
+    // Lines as a text reader splits them at "\n", "\r\n" or "\r"; a last line without a break counts. A
+    // UTF-16 byte-order mark makes the count go by 16-bit characters.
     static int GetLineCount(const std::string& path, int& linecount);
 };
 

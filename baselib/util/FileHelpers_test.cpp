@@ -143,7 +143,24 @@ TEST_F(FileHelperTest, LineCounts) {
         EXPECT_EQ(FileHelper::GetLineCount(P("lines.txt"), count), 0);
         EXPECT_EQ(count, lines) << testing::PrintToString(std::string(text));
     }
+    // A UTF-16 file is split by characters, not bytes: its CR LF pairs and characters whose halves are
+    // 0x0A or 0x0D bytes are counted right.
+    const std::pair<std::string, TextEncoding> utf16[] = {
+        {"one\r\ntwo\r\nthree", TextEncoding::UTF16LE},
+        {"one\r\ntwo\r\nthree\r\n", TextEncoding::UTF16BE},
+        {"one\nഊਊ\rthree", TextEncoding::UTF16LE},
+        {"one\nഊਊ\rthree", TextEncoding::UTF16BE},
+    };
+    for (const auto& [text, encoding] : utf16) {
+        ASSERT_EQ(FileHelper::SaveFile(P("u16.txt"), text, encoding), 0);
+        int count = -1;
+        EXPECT_EQ(FileHelper::GetLineCount(P("u16.txt"), count), 0);
+        EXPECT_EQ(count, 3) << testing::PrintToString(text);
+    }
+    Write("u16.txt", "\xFF\xFE");
     int count = -1;
+    EXPECT_EQ(FileHelper::GetLineCount(P("u16.txt"), count), 0);
+    EXPECT_EQ(count, 0);
     EXPECT_EQ(FileHelper::GetLineCount("", count), CErrCode::ERR_ASSET_FILE_ARGUMENT_ERROR);
     EXPECT_EQ(FileHelper::GetLineCount(P("none.txt"), count), CErrCode::ERR_ASSET_FILE_RW_ERROR);
 }
