@@ -7,6 +7,7 @@
 #include <openssl/provider.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace baselib {
@@ -38,13 +39,23 @@ int DesProvider::Transform(const std::string& key, const std::vector<uint8_t>& i
     if (!ctx || EVP_CipherInit_ex2(ctx.get(), m_cipher, bytes, bytes, encrypt ? 1 : 0, nullptr) != 1)
         throw std::runtime_error("DES cipher could not start");
     std::vector<uint8_t> buffer(input.size() + 16);
-    int written = 0, last = 0;
-    if (EVP_CipherUpdate(ctx.get(), buffer.data(), &written, input.data(), static_cast<int>(input.size())) !=
-            1 ||
-        EVP_CipherFinal_ex(ctx.get(), buffer.data() + written, &last) != 1)
+    // The cipher takes int lengths: inputs beyond 2 GB go through in pieces.
+    constexpr size_t kPiece = size_t{1} << 30;
+    size_t done = 0, produced = 0;
+    bool ok = true;
+    while (ok && done < input.size()) {
+        const size_t piece = std::min(kPiece, input.size() - done);
+        int written = 0;
+        ok = EVP_CipherUpdate(ctx.get(), buffer.data() + produced, &written, input.data() + done,
+                              static_cast<int>(piece)) == 1;
+        done += piece;
+        produced += static_cast<size_t>(written);
+    }
+    int last = 0;
+    if (!ok || EVP_CipherFinal_ex(ctx.get(), buffer.data() + produced, &last) != 1)
         throw std::runtime_error(encrypt ? "DES encryption failed"
                                          : "DES decryption failed: bad length or padding");
-    buffer.resize(static_cast<size_t>(written + last));
+    buffer.resize(produced + static_cast<size_t>(last));
     output = std::move(buffer);
     return CErrCode::ERR_CommonSuccess;
 }
