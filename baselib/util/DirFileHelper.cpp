@@ -2,6 +2,7 @@
 
 #include "baselib/CErrCode.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -159,21 +160,28 @@ int DirFileHelper::IsEmptyDirectory(const std::string& directoryPath) {
 namespace {
 
 // rootDest is the full path of the outermost destination: when it lies inside the source it is not
-// copied into itself again.
-int CopyFolderInto(const std::string& source, const std::string& destination, const std::string& rootDest) {
+// copied into itself again. `open` holds the resolved paths of the folders being copied, outermost
+// first: a subfolder that resolves to one of them (a link back up the tree) is skipped, not followed
+// round and round.
+int CopyFolderInto(const std::string& source, const std::string& destination, const std::string& rootDest,
+                   std::vector<fs::path>& open) {
     const int code = DirFileHelper::CreateDirIfNotExist(destination);
     if (code != CErrCode::ERR_CommonSuccess) return code;
     if (!IsFolder(source)) return CErrCode::ERR_ASSET_FOLDER_NOTEXIST;
+    std::error_code ec;
+    open.push_back(fs::weakly_canonical(source, ec));
     std::vector<std::string> dirs, files;
     DirFileHelper::GetDirectories(source, dirs);
     const fs::path dest(destination);
     for (const auto& dir : dirs) {
         if (dir == rootDest) continue;
-        CopyFolderInto(dir, (dest / fs::path(dir).filename()).string(), rootDest);
+        const fs::path resolved = fs::weakly_canonical(dir, ec);
+        if (!ec && std::find(open.begin(), open.end(), resolved) != open.end()) continue;
+        CopyFolderInto(dir, (dest / fs::path(dir).filename()).string(), rootDest, open);
     }
+    open.pop_back();
     DirFileHelper::GetFileNames(source, files);
     for (const auto& file : files) {
-        std::error_code ec;
         fs::copy_file(file, dest / fs::path(file).filename(), fs::copy_options::overwrite_existing, ec);
         if (ec) return CErrCode::ERR_ASSET_FILE_COPY_ERROR;
     }
@@ -183,8 +191,9 @@ int CopyFolderInto(const std::string& source, const std::string& destination, co
 } // namespace
 
 int DirFileHelper::CopyFolder(const std::string& scrDirectoryPath, const std::string& desDirectoryPath) {
+    std::vector<fs::path> open;
     return CopyFolderInto(scrDirectoryPath, desDirectoryPath,
-                          desDirectoryPath.empty() ? "" : FullPath(desDirectoryPath));
+                          desDirectoryPath.empty() ? "" : FullPath(desDirectoryPath), open);
 }
 
 } // namespace baselib

@@ -234,6 +234,16 @@ TEST_F(DirFileHelperTest, CreateCopyDelete) {
     EXPECT_EQ(Read("src/in/backup/in/two.txt"), "2");
     EXPECT_FALSE(fs::exists(root / "src/in/backup/in/backup"));
 
+    // A link back to a folder being copied is not followed round and round; a link elsewhere is copied.
+    Write("ring/one.txt", "1");
+    Write("other/two.txt", "2");
+    fs::create_directory_symlink(root / "ring", root / "ring/loop");
+    fs::create_directory_symlink(root / "other", root / "ring/outside");
+    EXPECT_EQ(DirFileHelper::CopyFolder(P("ring"), P("ringcopy")), 0);
+    EXPECT_EQ(Read("ringcopy/one.txt"), "1");
+    EXPECT_EQ(Read("ringcopy/outside/two.txt"), "2");
+    EXPECT_FALSE(fs::exists(root / "ringcopy/loop/loop"));
+
     EXPECT_EQ(DirFileHelper::DeleteDir(P("out"), false), CErrCode::ERR_ASSET_FILE_RW_ERROR);
     EXPECT_TRUE(fs::exists(root / "out/one.txt"));
     EXPECT_EQ(DirFileHelper::DeleteDir(P("out"), true), 0);
