@@ -126,8 +126,10 @@ struct NetAsyncTCPClient::Impl {
 
     void OnConnected(std::uint64_t gen, const asio::error_code& ec) {
         if (gen != m_gen) return;
+        // Failures reported by a completion carry no text; only a failure to start an operation, or
+        // a frame this client refuses, says what went wrong.
         if (ec) {
-            Fail(gen, NetState::State_ConnectFailed, ec.message());
+            Fail(gen, NetState::State_ConnectFailed, "");
             return;
         }
         auto expected = NetState::State_Initialized;
@@ -184,8 +186,7 @@ struct NetAsyncTCPClient::Impl {
     void OnRecvCompleted(std::uint64_t gen, const asio::error_code& ec, std::size_t bytes) {
         if (gen != m_gen) return;
         if (ec || bytes == 0) {
-            Fail(gen, NetState::State_DisconRecvErr,
-                 ec == asio::error::eof ? "connection closed by the peer" : ec.message());
+            Fail(gen, NetState::State_DisconRecvErr, "");
             return;
         }
         std::string error;
@@ -301,7 +302,7 @@ struct NetAsyncTCPClient::Impl {
 
     void OnSendCompleted(std::uint64_t gen, const asio::error_code& ec) {
         m_sendWriting.clear();
-        if (ec && gen == m_gen) Fail(gen, NetState::State_DisconSendErr, ec.message());
+        if (ec && gen == m_gen) Fail(gen, NetState::State_DisconSendErr, "");
         FlushSend();
     }
 

@@ -69,7 +69,9 @@ public:
     void SetHostAndPort(const std::string& host, int port);
     void NotifyNetStateChange(NetState state, const std::string& message);
 
-    // Listener registration is thread-safe. The id removes the listener again.
+    // Listener registration is thread-safe. The id removes the listener again. A listener's text
+    // says what went wrong when an operation could not be started or a frame was refused; a socket
+    // that fails or is closed by the peer under way is reported with an empty text.
     int AddNetStateChange(NetStateChangeDelegate listener);
     void RemoveNetStateChange(int id);
 

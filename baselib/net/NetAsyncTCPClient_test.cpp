@@ -56,6 +56,14 @@ public:
         });
     }
 
+    // The text of the first notification of `state`.
+    std::string MessageOf(NetState state) {
+        std::lock_guard lock(m_mutex);
+        for (const auto& e : m_entries)
+            if (e.first == state) return e.second;
+        return "(not notified)";
+    }
+
     std::vector<NetState> States() {
         std::lock_guard lock(m_mutex);
         std::vector<NetState> states;
@@ -212,6 +220,7 @@ TEST_F(NetClientTest, HostileLengthHeadersDropTheConnection) {
         Connect(hostile);
         peer.Write(c.header);
         EXPECT_TRUE(states.WaitFor(NetState::State_DisconRecvErr));
+        EXPECT_NE(states.MessageOf(NetState::State_DisconRecvErr), ""); // says what was wrong
         EXPECT_TRUE(WaitUntil([&] { return !hostile.IsConnected(); }));
         EXPECT_EQ(hostile.GetNetState(), NetState::NS_Null);
         EXPECT_TRUE(peer.SeesClose());
@@ -230,6 +239,8 @@ TEST_F(NetClientTest, PeerCloseIsReportedAndKeepsWhatAlreadyArrived) {
     peer.Write(FrameOf({5, 'b', 'y', 'e'}));
     peer.Close();
     EXPECT_TRUE(log.WaitFor(NetState::State_DisconRecvErr));
+    // A socket that fails or closes under way is reported without a text.
+    EXPECT_EQ(log.MessageOf(NetState::State_DisconRecvErr), "");
     EXPECT_TRUE(WaitUntil([&] { return client.GetNetState() == NetState::NS_Null; }));
     EXPECT_FALSE(client.IsConnected());
     MsgPtr msg;
@@ -297,6 +308,7 @@ TEST_F(NetClientTest, UnusableAddressesFailAtOnce) {
         EXPECT_EQ(c.BeginConnect(host, port), CErrCode::ERR_BASE_NET_SOCKET_CONNEXCEPTION) << host;
         EXPECT_EQ(states.States(),
                   (std::vector<NetState>{NetState::State_Initialized, NetState::State_ConnectFailed}));
+        EXPECT_NE(states.MessageOf(NetState::State_ConnectFailed), "") << host;
         EXPECT_EQ(c.GetNetState(), NetState::NS_Null);
     }
 }
@@ -309,6 +321,7 @@ TEST_F(NetClientTest, ConnectToAClosedPortIsReported) {
     }
     ASSERT_EQ(client.BeginConnect("127.0.0.1", closedPort), 0);
     EXPECT_TRUE(log.WaitFor(NetState::State_ConnectFailed));
+    EXPECT_EQ(log.MessageOf(NetState::State_ConnectFailed), "");
     EXPECT_TRUE(WaitUntil([&] { return client.GetNetState() == NetState::NS_Null; }));
     EXPECT_FALSE(client.IsConnected());
     // The client is usable again afterwards.
