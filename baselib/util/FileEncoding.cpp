@@ -1,5 +1,6 @@
 #include "baselib/util/FileEncoding.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -8,6 +9,10 @@
 namespace baselib {
 
 TextEncoding FileEncoding::GetType(const std::string& path) {
+    // The stream library opens a folder for reading without complaint; reading it is no file's content.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw std::runtime_error("cannot open " + path + ": a folder");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot open " + path);
     return GetType(in);

@@ -281,6 +281,7 @@ TEST_F(FileEncodingTest, DetectsEncodings) {
         EXPECT_EQ(FileEncoding::GetType(P("enc.bin")), expected) << testing::PrintToString(bytes);
     }
     EXPECT_THROW(FileEncoding::GetType(P("none.bin")), std::runtime_error);
+    EXPECT_THROW(FileEncoding::GetType(root.string()), std::runtime_error); // a folder is no file
 }
 
 TEST(FilePathHelper, PathParts) {
