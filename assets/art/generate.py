@@ -205,10 +205,15 @@ for n, shape in enumerate(['round', 'sparkle', 'sleepy', 'cat', 'droopy', 'star'
 # 4 Bangs: hair, shine and (some) a clip. The fringe edge is a row of soft points over the forehead.
 
 
+# The fringe ends above the eyebrow line (y = 380) so the brows show between the clumps.
+FRINGE_LIFT = 34
+
+
 def fringe(tips, side_y, side_in=300, top=150, width=286, notch=300):
     """Hair cap over the head top with side locks down to side_y and a fringe of pointed clumps.
 
     `tips` are the clump points from right to left; between two tips the edge rises to a notch."""
+    tips = [(x, y - FRINGE_LIFT) for x, y in tips]
     l, r = 540 - width, 540 + width
     d = f'M {l} {side_y} C {l - 20} {top + 120} {420} {top} 540 {top} C {660} {top} {r + 20} {top + 120} {r} {side_y} '
     d += f'Q {r - 20} {side_y + 10} {r - 44} {side_y - 30} '
@@ -246,7 +251,7 @@ def curly_bangs():
     d = 'M 262 560 C 230 300 380 150 540 150 C 700 150 850 300 818 560 '
     d += 'C 850 600 780 640 770 590 C 800 560 790 500 760 490 C 790 450 760 390 720 400 '
     for x in range(720, 340, -76):
-        d += f'C {x} {380 - 60} {x - 76} {380 - 60} {x - 76} {400} '
+        d += f'C {x} {350 - 60} {x - 76} {350 - 60} {x - 76} {366} '
     d += 'C 280 390 290 450 320 490 C 290 500 280 560 310 590 C 300 640 230 600 262 560 Z'
     return d
 
@@ -335,7 +340,7 @@ BROWS = [
 ]
 for n, (name, d) in enumerate(BROWS, 1):
     i = pid(7, n)
-    drawing = line(d, sw=7) if name == 'thin' else path(d, fill='#BEBEBE', sw=5)
+    drawing = line(d, sw=7) if name == 'thin' else path(d, fill='#A4A4A4', sw=5)
     part(i, 7, [(str(i), sym(drawing))], model=1, color_type=1)
 
 # 8 Tattoo: cheek marks. Two layers where a second colour makes sense.
@@ -465,9 +470,10 @@ CLOTHES = [
                 path('M 462 686 L 540 760 L 618 686 L 650 730 L 540 790 L 430 730 Z', fill='url(#sh)', sw=6)
                 + path('M 520 760 L 500 812 L 540 790 L 580 812 L 560 760 Z', fill='url(#sh)', sw=6)]),
     ('tee', [sleeves(760) + path(TOP), path(SHORTS) + shoes(), path(heart_path(540, 772, 30), fill='url(#sh)', sw=6)]),
-    ('dress', [sleeves(750) + path('M 470 684 Q 440 694 444 730 L 440 800 L 380 950 Q 540 990 700 950 L 640 800 L 636 730 Q 640 694 610 684 Q 540 708 470 684 Z'),
-               path('M 444 800 Q 540 820 636 800 L 640 826 Q 540 846 440 826 Z', fill='url(#sh)', sw=6) + bow_at(540, 812, 0.35),
-               shoes() + ''.join(circle(392 + k * 37.3, 955 + 10 * math.sin(k / 8 * math.pi), 16, fill='url(#sh)', sw=5) for k in range(9))]),
+    ('dress', [shoes(),
+               sleeves(750) + path('M 470 684 Q 440 694 444 730 L 440 800 L 380 950 Q 540 990 700 950 L 640 800 L 636 730 Q 640 694 610 684 Q 540 708 470 684 Z'),
+               path('M 444 800 Q 540 820 636 800 L 640 826 Q 540 846 440 826 Z', fill='url(#sh)', sw=6) + bow_at(540, 812, 0.35)
+               + ''.join(circle(392 + k * 37.3, 955 + 10 * math.sin(k / 8 * math.pi), 16, fill='url(#sh)', sw=5) for k in range(9))]),
     ('hoodie', [sleeves(850, 62) + path('M 470 684 Q 430 694 430 730 L 426 880 Q 540 900 654 880 L 650 730 Q 650 694 610 684 Q 540 708 470 684 Z')
                 + path('M 480 800 L 600 800 L 610 860 L 470 860 Z', fill='url(#sh)', sw=6),
                 path(PANTS) + shoes(), line('M 520 700 L 514 760 M 560 700 L 566 760', sw=5)]),
@@ -624,8 +630,7 @@ COLORS = ['FFFFFF',
           'B9A7FF', '8A6FE8', 'F2B8E6', 'D16BA5']
 RANDOM_COLORS = ['FFFFFF', 'FFF1E6', 'FFE0CC', 'FFD1DC', 'FF9EB5', 'FFB7A1', 'FFE08A', 'FFF3B0', 'C8F0C0',
                  '9FE3C7', 'A8E6F0', '9CCBFF', 'B9A7FF', 'D9C2FF', 'F2B8E6', 'E0C9B0']
-INITIAL = [pid(1, 1), pid(2, 1), pid(3, 1), pid(4, 1), pid(5, 3), pid(6, 1), pid(7, 1), pid(8, 1), pid(12, 1),
-           pid(11, 1), pid(16, 3)]
+INITIAL = [pid(1, 1), pid(2, 1), pid(3, 1), pid(4, 1), pid(6, 1), pid(7, 1), pid(8, 1), pid(12, 3), pid(11, 1), pid(16, 3)]
 REWARD = [p['id'] for p in parts if not p['active']]
 
 
