@@ -219,6 +219,10 @@ TEST(NetHttpClient, FailuresReachTheCallbackAsErrOther) {
 TEST(NetHttpClient, RequestsThatCannotBeCreatedAreRefusedAtOnce) {
     LocalServer server;
     NetHttpClient client;
+    // A request that completed before: a later request's failure is not reported to it.
+    Responses earlier;
+    ASSERT_EQ(client.CreateGetResponse(server.Url("/text"), earlier.Callback(), kTimeout), 0);
+    ASSERT_EQ(earlier.First().first, HTTPCode::SUCCESS);
     struct Case {
         std::string url;
         NetHttpClient::Cookies cookies;
@@ -242,6 +246,7 @@ TEST(NetHttpClient, RequestsThatCannotBeCreatedAreRefusedAtOnce) {
         EXPECT_EQ(get.First().first, HTTPCode::ERR_CREATEHANDLE);
         EXPECT_EQ(post.First().first, HTTPCode::ERR_CREATEHANDLE);
     }
+    EXPECT_EQ(earlier.Count(), 1u);
 }
 
 TEST(NetHttpClient, EachRequestAnswersItsOwnCallback) {
