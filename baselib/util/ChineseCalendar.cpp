@@ -283,11 +283,24 @@ std::string ChineseCalendar::ConvertNumToChineseNum(char c) {
     return std::string(CharAt(digitStr, c - '0'));
 }
 
+namespace {
+
+// The double hour of `hour` on a day whose stem index is `dayStem`. A double hour starts on each odd
+// hour: 23:00-00:59 is 子, 01:00-02:59 丑, ..., 13:00-14:59 未.
+std::string DoubleHour(int hour, int dayStem) {
+    const int k = ((hour + 1) / 2) % 12;
+    return Concat(CharAt(ganStr, (2 * dayStem + k) % 10), CharAt(zhiStr, k));
+}
+
+} // namespace
+
 std::string ChineseCalendar::GetChineseHour(const DateTime& dt) {
-    // A double hour starts on each odd hour: 23:00-00:59 is 子, 01:00-02:59 丑, ..., 13:00-14:59 未.
-    const int k = ((dt.Hour() + 1) / 2) % 12;
-    const int d = GanZhiDayIndex(dt.Date()) % 10;
-    return Concat(CharAt(ganStr, (2 * d + k) % 10), CharAt(zhiStr, k));
+    return DoubleHour(dt.Hour(), GanZhiDayIndex(dt.Date()) % 10);
+}
+
+std::string ChineseCalendar::ChineseHour() const {
+    // The hour comes from the date-time given at construction, the day's stem from the current date.
+    return DoubleHour(_datetime.Hour(), GanZhiDayIndex(_date) % 10);
 }
 
 bool ChineseCalendar::CompareWeekDayHoliday(const DateTime& date, int month, int week, int day) {

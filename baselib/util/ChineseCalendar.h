@@ -84,7 +84,8 @@ public:
     std::string ChineseMonthString() const;
     std::string ChineseDayString() const;
     std::string ChineseDateString() const;
-    std::string ChineseHour() const { return GetChineseHour(_datetime); }
+    // The double hour of the time given at construction, its stem counted from the current Date.
+    std::string ChineseHour() const;
     std::string newCalendarHoliday() const;
     std::string ChineseTwentyFourDay() const;
     std::string ChineseTwentyFourPrevDay() const;

@@ -187,6 +187,18 @@ TEST(ChineseCalendar, DoubleHourStartsOnTheOddHour) {
     }
 }
 
+// Writing Date moves only the Gregorian date: the lunar fields stay, the day-based names follow the new
+// date, and the double hour keeps the time given at construction with the new day's stem.
+TEST(ChineseCalendar, SettingDateKeepsLunarFields) {
+    ChineseCalendar c(DateTime(2024, 2, 10, 12, 30));
+    c.SetDate(DateTime(2024, 2, 11));
+    EXPECT_EQ(c.Date(), DateTime(2024, 2, 11));
+    EXPECT_EQ(c.ChineseDateString(), "农历二零二四年正月初一");
+    EXPECT_EQ(c.GanZhiDayString(), "乙巳日");
+    EXPECT_EQ(c.ChineseHour(), "壬午");
+    EXPECT_EQ(c.WeekDayStr(), "星期日");
+}
+
 TEST(ChineseCalendar, MansionsConstellationsAndTerms) {
     EXPECT_EQ(ChineseCalendar(DateTime(2007, 9, 13)).ChineseConstellation(), "角木蛟");
     EXPECT_EQ(ChineseCalendar(DateTime(2007, 9, 12)).ChineseConstellation(), "轸水蚓");
@@ -219,6 +231,13 @@ TEST(ChineseCalendar, Holidays) {
     EXPECT_EQ(ChineseCalendar(DateTime(2024, 5, 5)).WeekDayHoliday(), "");
     EXPECT_EQ(ChineseCalendar(DateTime(2024, 11, 28)).WeekDayHoliday(), "感恩节");
     EXPECT_EQ(ChineseCalendar(DateTime(2024, 6, 16)).WeekDayHoliday(), "父亲节");
+    // Months whose first day falls on or before the holiday's week day: October 2024 starts on a
+    // Tuesday, September 2024 on a Sunday.
+    EXPECT_EQ(ChineseCalendar(DateTime(2024, 10, 2)).WeekDayHoliday(), "国际减轻自然灾害日");
+    EXPECT_EQ(ChineseCalendar(DateTime(2024, 10, 7)).WeekDayHoliday(), "国际住房日");
+    EXPECT_EQ(ChineseCalendar(DateTime(2024, 9, 17)).WeekDayHoliday(), "国际和平日");
+    EXPECT_EQ(ChineseCalendar(DateTime(2024, 9, 22)).WeekDayHoliday(), "国际聋人节");
+    EXPECT_EQ(ChineseCalendar(DateTime(2024, 9, 15)).WeekDayHoliday(), "");
     EXPECT_EQ(ChineseCalendar(DateTime(2024, 1, 1)).DateHoliday(), "元旦");
     EXPECT_EQ(ChineseCalendar(DateTime(2024, 10, 1)).DateHoliday(), "国庆节 国际音乐日");
     EXPECT_EQ(ChineseCalendar(DateTime(2024, 9, 10)).DateHoliday(), "教师节");
