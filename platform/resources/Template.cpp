@@ -179,15 +179,19 @@ void InstantiateContext::DeferLate(std::function<void(InstantiateContext&)> fix)
 }
 
 void InstantiateContext::RunDeferred() {
-    // Take the lists first, so a fix that defers more cannot invalidate the loop.
-    auto list = std::move(deferred_);
-    deferred_.clear();
-    for (auto& fix : list)
-        fix(*this);
-    auto late = std::move(late_);
-    late_.clear();
-    for (auto& fix : late)
-        fix(*this);
+    // Take the lists first, so a fix that defers more cannot invalidate the loop; what a fix defers runs
+    // in a further round (a late reference resolves after the late values before it).
+    while (!deferred_.empty() || !late_.empty()) {
+        auto list = std::move(deferred_);
+        deferred_.clear();
+        for (auto& fix : list)
+            fix(*this);
+        if (!deferred_.empty()) continue;
+        auto late = std::move(late_);
+        late_.clear();
+        for (auto& fix : late)
+            fix(*this);
+    }
 }
 
 void InstantiateContext::Error(const std::string& nodePath, const std::string& message) const {

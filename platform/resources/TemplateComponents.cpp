@@ -2,6 +2,7 @@
 // GameObject first: it pulls in the scene headers in the order they need.
 #include "platform/scene/GameObject.h"
 
+#include "platform/core/Log.h"
 #include "platform/resources/TemplateRegistry.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Button.h"
@@ -24,6 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 void DefineRect(ComponentDef& def) {
@@ -388,7 +390,71 @@ const ComponentDef& RectDef() {
     return def;
 }
 
-const std::map<std::string, ComponentDef, std::less<>>& ComponentDefs() {
-    static const auto defs = BuildDefs();
+namespace {
+std::map<std::string, ComponentDef, std::less<>>& Defs() {
+    static auto defs = BuildDefs();
     return defs;
+}
+
+// Wraps a setting so that it runs after every other setting and reference of the tree.
+SettingParser MakeLate(SettingParser inner) {
+    return {[parse = std::move(inner.parse)](const nlohmann::json& j, std::string& error) -> Template::Step {
+        Template::Step step = parse(j, error);
+        if (!step) return nullptr;
+        return [step](Component& c, InstantiateContext& ctx) {
+            Handle<Component> self(&c);
+            ctx.DeferLate([step, self](InstantiateContext& ctx) {
+                if (auto* comp = self.Get()) step(*comp, ctx);
+            });
+        };
+    }};
+}
+} // namespace
+
+const std::map<std::string, ComponentDef, std::less<>>& ComponentDefs() {
+    return Defs();
+}
+
+bool TemplateRegistry::IsKnown(std::string_view typeName) {
+    return Defs().find(typeName) != Defs().end();
+}
+
+bool TemplateRegistry::Register(const std::string& typeName, std::function<Component*(GameObject&)> add,
+                                Base base, std::vector<Own> settings) {
+    auto refuse = [&](const std::string& why) {
+        Log::Error("TemplateRegistry: cannot register component \"" + typeName + "\": " + why);
+        return false;
+    };
+    if (typeName.empty()) return refuse("the type name is empty");
+    if (IsKnown(typeName)) return refuse("a component of that name is already registered");
+    ComponentDef def;
+    def.add = std::move(add);
+    switch (base) {
+    case Base::Component:
+        break;
+    case Base::Behaviour:
+        Behaviour_<Behaviour>(def);
+        break;
+    case Base::Graphic:
+        Graphic_<Graphic>(def);
+        break;
+    case Base::Selectable:
+        Selectable_<Selectable>(def);
+        break;
+    }
+    std::set<std::string, std::less<>> seen;
+    for (const Own& own : settings) {
+        if (own.name.empty()) return refuse("a setting has an empty name");
+        if (own.name == "type") return refuse("\"type\" names the component and cannot be a setting");
+        if (!seen.insert(own.name).second) return refuse("setting \"" + own.name + "\" is given twice");
+        if (!own.install) return refuse("setting \"" + own.name + "\" has no parser");
+        def.settings.erase(own.name);
+        own.install(def, own.name);
+        auto it = def.settings.find(own.name);
+        if (it == def.settings.end() || !it->second.parse)
+            return refuse("setting \"" + own.name + "\" has no parser");
+        if (own.late) it->second = MakeLate(std::move(it->second));
+    }
+    Defs().emplace(typeName, std::move(def));
+    return true;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The component types a template may name and, per type, its settings (name -> parser). A parser checks
 // a JSON value and turns it into a step that applies it to a fresh component, so adding a setting is one
-// line in TemplateComponents.cpp and an unknown setting is a clear error. Used only inside resources.
+// line in TemplateComponents.cpp and an unknown setting is a clear error. Code above the platform adds
+// its own component types with TemplateRegistry::RegisterComponent (at the end of this header).
 #include "platform/core/Math.h"
 #include "platform/resources/Template.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Selectable.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -12,6 +14,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -199,3 +203,179 @@ DefBuilder<C>& DefBuilder<C>::Ref(const char* name, std::function<void(C&, T*)> 
     };
     return *this;
 }
+
+// One setting of a component type registered from outside the platform: how a template value is read
+// and applied. Values are checked like the built-in settings' (a number, a whole number, a colour
+// "RRGGBBAA", an enum name...), and a value of the wrong shape is an error naming the file and node.
+template <class C> class TemplateSetting {
+public:
+    using Installer = std::function<void(ComponentDef&, const std::string& name)>;
+
+    // A public field of one of the plain value types: float, int, bool, std::string, Vector2, Vector4 or
+    // Color. (Enumerations take their names: use Enum.)
+    template <class V> TemplateSetting(V C::*field) : install_(FieldInstaller(field)) {}
+
+    static TemplateSetting Float(std::function<void(C&, const float&)> set) {
+        return Make([set](DefBuilder<C>& b, const char* n) { b.Float(n, set); });
+    }
+    static TemplateSetting Int(std::function<void(C&, const int&)> set) {
+        return Make([set](DefBuilder<C>& b, const char* n) { b.Int(n, set); });
+    }
+    static TemplateSetting Bool(std::function<void(C&, const bool&)> set) {
+        return Make([set](DefBuilder<C>& b, const char* n) { b.Bool(n, set); });
+    }
+    static TemplateSetting String(std::function<void(C&, const std::string&)> set) {
+        return Make([set](DefBuilder<C>& b, const char* n) { b.String(n, set); });
+    }
+    static TemplateSetting Vec2(std::function<void(C&, const Vector2&)> set) {
+        return Make([set](DefBuilder<C>& b, const char* n) { b.Vec2(n, set); });
+    }
+    static TemplateSetting Vec4(std::function<void(C&, const Vector4&)> set) {
+        return Make([set](DefBuilder<C>& b, const char* n) { b.Vec4(n, set); });
+    }
+    static TemplateSetting ColorValue(std::function<void(C&, const Color&)> set) {
+        return Make([set](DefBuilder<C>& b, const char* n) { b.ColorSetting(n, set); });
+    }
+    // One of a fixed set of names, e.g. {{"Horizontal", Mode::Horizontal}, {"Vertical", Mode::Vertical}}.
+    template <class E>
+    static TemplateSetting Enum(std::vector<std::pair<std::string, E>> names,
+                                std::function<void(C&, const E&)> set) {
+        return Make([names, set](DefBuilder<C>& b, const char* n) {
+            auto read = [names](const nlohmann::json& j, E& out, std::string& error) {
+                std::string s;
+                if (!TemplateValues::String(j, s, error)) return false;
+                for (auto& [name, value] : names)
+                    if (s == name) {
+                        out = value;
+                        return true;
+                    }
+                error = "\"" + s + "\" is not one of";
+                for (auto& [name, value] : names)
+                    error += " " + name;
+                return false;
+            };
+            b.template Value<E>(n, read, set);
+        });
+    }
+    template <class E>
+    static TemplateSetting Enum(E C::*field, std::vector<std::pair<std::string, E>> names) {
+        return Enum<E>(std::move(names), [field](C& c, const E& v) { c.*field = v; });
+    }
+    // A sprite reference "Group/Name" or "item/Name" ("" or null: none).
+    static TemplateSetting Sprite(std::function<void(C&, std::shared_ptr<::Sprite>)> set) {
+        return Make([set](DefBuilder<C>& b, const char* n) { b.SpriteRef(n, set); });
+    }
+    // A material resource path, or an inline material object (a new material per instance).
+    static TemplateSetting Material(std::function<void(C&, std::shared_ptr<::Material>)> set) {
+        return Make([set](DefBuilder<C>& b, const char* n) { b.MaterialRef(n, set); });
+    }
+    // A PNG under the resources folder, without its extension.
+    static TemplateSetting Texture(std::function<void(C&, std::shared_ptr<Texture2D>)> set) {
+        return Make([set](DefBuilder<C>& b, const char* n) { b.TextureRef(n, set); });
+    }
+    // A node path from the template's root; T is GameObject or a component type found on that node.
+    // References are set once the whole tree exists.
+    template <class T> static TemplateSetting Ref(std::function<void(C&, T*)> set) {
+        return Make([set](DefBuilder<C>& b, const char* n) { b.template Ref<T>(n, set); });
+    }
+
+    // The same setting applied after every other setting and reference of the tree (for values that need
+    // them in place first, as the built-in "isOn" and "value" are).
+    TemplateSetting Late() const {
+        TemplateSetting s = *this;
+        s.late_ = true;
+        return s;
+    }
+
+    const Installer& installer() const { return install_; }
+    bool late() const { return late_; }
+
+private:
+    explicit TemplateSetting(Installer install) : install_(std::move(install)) {}
+    template <class Add> static TemplateSetting Make(Add add) {
+        return TemplateSetting(Installer([add](ComponentDef& def, const std::string& name) {
+            DefBuilder<C> b(def);
+            add(b, name.c_str());
+        }));
+    }
+    template <class V> static Installer FieldInstaller(V C::*field) {
+        std::function<void(C&, const V&)> set = [field](C& c, const V& v) { c.*field = v; };
+        return [set](ComponentDef& def, const std::string& name) {
+            DefBuilder<C> b(def);
+            const char* n = name.c_str();
+            if constexpr (std::is_same_v<V, float>)
+                b.Float(n, set);
+            else if constexpr (std::is_same_v<V, int>)
+                b.Int(n, set);
+            else if constexpr (std::is_same_v<V, bool>)
+                b.Bool(n, set);
+            else if constexpr (std::is_same_v<V, std::string>)
+                b.String(n, set);
+            else if constexpr (std::is_same_v<V, Vector2>)
+                b.Vec2(n, set);
+            else if constexpr (std::is_same_v<V, Vector4>)
+                b.Vec4(n, set);
+            else if constexpr (std::is_same_v<V, Color>)
+                b.ColorSetting(n, set);
+            else
+                static_assert(!sizeof(V),
+                              "a field setting is float, int, bool, std::string, Vector2, Vector4 "
+                              "or Color; use TemplateSetting::Enum or a setter for other types");
+        };
+    }
+
+    Installer install_;
+    bool late_ = false;
+};
+
+// The registry of component types that templates may name. The platform's own types are built in; code
+// above the platform adds its own once, at start-up, before loading the templates that use them:
+//
+//   TemplateRegistry::RegisterComponent<LanguageText>("LanguageText", {{"langId", &LanguageText::langId}});
+//
+// A registered type gets the settings of the platform base it derives from ("enabled" for a Behaviour;
+// also "color", "raycastTarget" and "material" for a Graphic; also "interactable", "transition",
+// "colors" and "targetGraphic" for a Selectable) plus its own (which may replace a base one of the same
+// name). Anything else in a template is an error naming the file and the node, as for the built-in
+// types. The component must clone itself (Component::Clone, e.g. ZD_COMPONENT_CLONE), so an object built
+// from a template can be copied with Instantiate(object, parent). Main thread only.
+class TemplateRegistry {
+public:
+    enum class Base { Component, Behaviour, Graphic, Selectable };
+
+    // Returns false, logging why, when the name is empty or already taken (by a built-in or an earlier
+    // registration), or when a setting name is empty, "type", or given twice; nothing is registered then.
+    template <class T>
+    static bool RegisterComponent(const std::string& typeName,
+                                  std::vector<std::pair<std::string, TemplateSetting<T>>> settings = {}) {
+        static_assert(std::is_base_of_v<Component, T>, "a template component derives from Component");
+        static_assert(!std::is_abstract_v<T>, "a template component must be concrete (and implement Clone)");
+        static_assert(std::is_default_constructible_v<T>, "a template component needs a default constructor");
+        Base base = Base::Component;
+        if constexpr (std::is_base_of_v<::Selectable, T>)
+            base = Base::Selectable;
+        else if constexpr (std::is_base_of_v<::Graphic, T>)
+            base = Base::Graphic;
+        else if constexpr (std::is_base_of_v<::Behaviour, T>)
+            base = Base::Behaviour;
+        std::vector<Own> own;
+        own.reserve(settings.size());
+        for (auto& [name, setting] : settings)
+            own.push_back({name, setting.installer(), setting.late()});
+        return Register(
+            typeName, [](GameObject& go) -> Component* { return go.AddComponent<T>(); }, base,
+            std::move(own));
+    }
+
+    // Whether templates may name this component type (built-in or registered).
+    static bool IsKnown(std::string_view typeName);
+
+private:
+    struct Own {
+        std::string name;
+        std::function<void(ComponentDef&, const std::string&)> install;
+        bool late = false;
+    };
+    static bool Register(const std::string& typeName, std::function<Component*(GameObject&)> add, Base base,
+                         std::vector<Own> settings);
+};

@@ -1,0 +1,201 @@
+#include "platform/resources/TemplateRegistry.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Sprite.h"
+#include "platform/resources/Resources.h"
+#include "platform/resources/TestFixtures.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace TestFixtures;
+using ::testing::HasSubstr;
+
+namespace {
+struct LogCapture {
+    std::string all;
+    LogCapture() {
+        Log::SetSink([this](LogLevel, std::string_view text) { all += std::string(text) + "\n"; });
+    }
+    ~LogCapture() { Log::SetSink(nullptr); }
+};
+
+// A component of the kind an app adds: plain fields, an enum, a sprite, a reference into the tree and a
+// late setting that needs the reference.
+class Badge : public Behaviour {
+public:
+    ZD_COMPONENT_CLONE(Badge)
+    enum class Mode { Dot, Number };
+
+    int count = 0;
+    float scale = 1;
+    bool glow = false;
+    std::string label;
+    Vector2 offset;
+    Color tint = Color::White();
+    Mode mode = Mode::Dot;
+    std::shared_ptr<Sprite> picture;
+    Handle<Image> icon;
+    // Set by the late "pulse" setting: whether the icon reference was in place by then.
+    bool iconReadyWhenLate = false;
+
+    void RemapReferences(const CloneMap& map) override { icon = map.Map(icon); }
+};
+
+// A graphic of the app's own: it takes the graphic settings every platform graphic takes.
+class Swatch : public Graphic {
+public:
+    ZD_COMPONENT_CLONE(Swatch)
+    int index = 0;
+};
+
+void RegisterTestComponents() {
+    static const bool done = [] {
+        using S = TemplateSetting<Badge>;
+        EXPECT_TRUE(TemplateRegistry::RegisterComponent<Badge>(
+            "Badge",
+            {{"count", &Badge::count},
+             {"scale", &Badge::scale},
+             {"glow", &Badge::glow},
+             {"label", &Badge::label},
+             {"offset", &Badge::offset},
+             {"tint", &Badge::tint},
+             {"mode", S::Enum(&Badge::mode, {{"Dot", Badge::Mode::Dot}, {"Number", Badge::Mode::Number}})},
+             {"picture", S::Sprite([](Badge& b, std::shared_ptr<Sprite> s) { b.picture = std::move(s); })},
+             {"icon", S::Ref<Image>([](Badge& b, Image* i) { b.icon = Handle<Image>(i); })},
+             {"pulse", S::Bool([](Badge& b, const bool&) { b.iconReadyWhenLate = b.icon.Get(); }).Late()}}));
+        EXPECT_TRUE(TemplateRegistry::RegisterComponent<Swatch>("Swatch", {{"index", &Swatch::index}}));
+        return true;
+    }();
+    (void)done;
+}
+
+class TemplateRegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterTestComponents();
+        root = FreshDir("template-registry");
+        Resources::SetRoot(root.string());
+        ASSERT_TRUE(WriteZip((root / "thumb/dressui.bytes").string(),
+                             {{"dot.png", SolidPng(2, 2, 255, 0, 0)}, {"sprites.json", Bytes("{}")}}));
+    }
+    void TearDown() override {
+        Resources::ClearCaches();
+        std::filesystem::remove_all(root);
+    }
+    std::filesystem::path root;
+};
+
+const char* kBadgeTemplate = R"({"name": "Cell", "children": [
+  {"name": "icon", "components": [{"type": "Image"}]},
+  {"name": "badge", "components": [{"type": "Badge", "pulse": true, "icon": "icon", "count": 7, "scale": 1.5,
+     "glow": true, "label": "新", "offset": [3, -4], "tint": "FF000080", "mode": "Number",
+     "picture": "DressUI/dot", "enabled": false}]},
+  {"name": "swatch", "components": [{"type": "Swatch", "index": 3, "color": "00FF00FF", "raycastTarget": false,
+     "material": {"shader": "UI/Grey"}}]}]})";
+} // namespace
+
+TEST_F(TemplateRegistryTest, RegisteredComponentsTakeTypedSettingsLikeBuiltInOnes) {
+    auto t = Template::Parse(kBadgeTemplate, "Prefabs/Cell");
+    ASSERT_TRUE(t);
+    auto cell = InstantiateDetached(*t);
+    auto* badge = cell->Find("badge")->GetComponent<Badge>();
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->count, 7);
+    EXPECT_FLOAT_EQ(badge->scale, 1.5f);
+    EXPECT_TRUE(badge->glow);
+    EXPECT_EQ(badge->label, "新");
+    EXPECT_EQ(badge->offset, (Vector2{3, -4}));
+    EXPECT_EQ(badge->tint, (Color{255, 0, 0, 128}));
+    EXPECT_EQ(badge->mode, Badge::Mode::Number);
+    ASSERT_TRUE(badge->picture);
+    EXPECT_EQ(badge->picture->name, "dot");
+    EXPECT_FALSE(badge->enabled()) << "a behaviour takes \"enabled\"";
+    EXPECT_EQ(badge->icon.Get(), cell->Find("icon")->GetComponent<Image>());
+    EXPECT_TRUE(badge->iconReadyWhenLate) << "a late setting runs after the references";
+
+    auto* swatch = cell->Find("swatch")->GetComponent<Swatch>();
+    ASSERT_TRUE(swatch);
+    EXPECT_EQ(swatch->index, 3);
+    EXPECT_EQ(swatch->color, (Color{0, 255, 0, 255})) << "a graphic takes the graphic settings";
+    EXPECT_FALSE(swatch->raycastTarget);
+    ASSERT_TRUE(swatch->material);
+    EXPECT_EQ(swatch->material->kind, Material::Kind::Grey);
+}
+
+TEST_F(TemplateRegistryTest, ClonesOfTemplateBuiltObjectsKeepRegisteredComponents) {
+    auto t = Template::Parse(kBadgeTemplate, "Prefabs/Cell");
+    ASSERT_TRUE(t);
+    Scene scene;
+    GameObject* parent = scene.CreateRoot("Canvas");
+    GameObject* original = Instantiate(t, parent);
+    ASSERT_TRUE(original);
+    GameObject* copy = Instantiate(original, parent);
+    ASSERT_TRUE(copy);
+    auto* badge = copy->Find("badge")->GetComponent<Badge>();
+    ASSERT_TRUE(badge);
+    EXPECT_NE(badge, original->Find("badge")->GetComponent<Badge>());
+    EXPECT_EQ(badge->count, 7);
+    EXPECT_EQ(badge->mode, Badge::Mode::Number);
+    EXPECT_EQ(badge->picture, original->Find("badge")->GetComponent<Badge>()->picture);
+    EXPECT_EQ(badge->icon.Get(), copy->Find("icon")->GetComponent<Image>())
+        << "the reference follows the copy";
+    EXPECT_EQ(copy->Find("swatch")->GetComponent<Swatch>()->index, 3);
+}
+
+TEST_F(TemplateRegistryTest, BadSettingsOfRegisteredComponentsNameTheFileAndNode) {
+    struct Case {
+        const char* component;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {R"({"type": "Badge", "colour": "FFFFFFFF"})", "node b: Badge: unknown setting \"colour\""},
+        {R"({"type": "Badge", "color": "FFFFFFFF"})", "Badge: unknown setting \"color\""},
+        {R"({"type": "Badge", "count": 1.5})", "Badge.count: expected a whole number"},
+        {R"({"type": "Badge", "tint": "nope"})", "Badge.tint: expected a colour \"RRGGBBAA\""},
+        {R"({"type": "Badge", "mode": "Star"})", "Badge.mode: \"Star\" is not one of Dot Number"},
+        {R"({"type": "Badge", "offset": [1]})", "Badge.offset: expected [x, y]"},
+        {R"({"type": "Badge", "pulse": 1})", "Badge.pulse: expected true or false"},
+        {R"({"type": "Swatch", "index": "3"})", "Swatch.index: expected a whole number"},
+        {R"({"type": "Badgee"})", "unknown component \"Badgee\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.component);
+        LogCapture log;
+        const std::string json =
+            std::string(R"({"name": "A", "children": [{"name": "b", "components": [)") + c.component + "]}]}";
+        EXPECT_FALSE(Template::Parse(json, "Prefabs/Bad"));
+        EXPECT_THAT(log.all, HasSubstr("template Prefabs/Bad"));
+        EXPECT_THAT(log.all, HasSubstr(c.logged));
+    }
+}
+
+TEST_F(TemplateRegistryTest, RegistrationRefusesTakenNamesAndBadSettingLists) {
+    using S = TemplateSetting<Swatch>;
+    struct Case {
+        std::string type;
+        std::vector<std::pair<std::string, S>> settings;
+        const char* logged;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"Image", {}, "\"Image\": a component of that name is already registered"});
+    cases.push_back({"Badge", {}, "\"Badge\": a component of that name is already registered"});
+    cases.push_back({"", {}, "the type name is empty"});
+    cases.push_back({"Swatch2", {{"type", &Swatch::index}}, "\"type\" names the component"});
+    cases.push_back({"Swatch3",
+                     {{"index", &Swatch::index}, {"index", &Swatch::index}},
+                     "setting \"index\" is given twice"});
+    cases.push_back({"Swatch4", {{"", &Swatch::index}}, "a setting has an empty name"});
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        LogCapture log;
+        EXPECT_FALSE(TemplateRegistry::RegisterComponent<Swatch>(c.type, c.settings));
+        EXPECT_THAT(log.all, HasSubstr(c.logged));
+    }
+    for (const char* refused : {"Swatch2", "Swatch3", "Swatch4"})
+        EXPECT_FALSE(TemplateRegistry::IsKnown(refused)) << refused;
+    EXPECT_TRUE(TemplateRegistry::IsKnown("Badge"));
+    EXPECT_TRUE(TemplateRegistry::IsKnown("Image"));
+}
