@@ -263,6 +263,16 @@ TEST(TypeChangeHelper, BasesBytesAndPadding) {
     EXPECT_EQ(out, "");
     EXPECT_EQ(TypeChangeHelper::ParseListToString<int>(nullptr, out),
               CErrCode::ERR_BASE_STRING_PARAMETER_ERROR);
+    // Elements are written as their plain text, so a written list reads back unchanged.
+    const std::vector<double> reals = {1.5, 2, -0.25};
+    EXPECT_EQ(TypeChangeHelper::ParseListToString(&reals, out, ";"), 0);
+    EXPECT_EQ(out, "1.5;2;-0.25");
+    std::vector<double> back;
+    EXPECT_EQ(TypeChangeHelper::ConvertStringToAnyList(out, back, ';'), 0);
+    EXPECT_EQ(back, reals);
+    const std::vector<bool> flags = {true, false};
+    EXPECT_EQ(TypeChangeHelper::ParseListToString(&flags, out), 0);
+    EXPECT_EQ(out, "True,False");
 }
 
 TEST(TypeChangeHelper, PiecesOfAReader) {
@@ -299,6 +309,13 @@ TEST(TypeChangeHelper, ConvertsValuesListsAndMaps) {
     double d = 0;
     EXPECT_EQ(TypeChangeHelper::TryConvertValue("2.5", d), 0);
     EXPECT_EQ(d, 2.5);
+    float f = 1;
+    for (const char* bad : {"1e39", "-1e39", "1e400", "nan", "inf"}) {
+        EXPECT_EQ(TypeChangeHelper::TryConvertValue(bad, f), CErrCode::ERR_BASE_TYPE_CHANGE_ERROR) << bad;
+        EXPECT_EQ(f, 0.0f) << bad;
+    }
+    EXPECT_EQ(TypeChangeHelper::TryConvertValue("3e38", f), 0);
+    EXPECT_FLOAT_EQ(f, 3e38f);
     bool flag = false;
     EXPECT_EQ(TypeChangeHelper::TryConvertValue("false", flag), 0);
     EXPECT_TRUE(flag);

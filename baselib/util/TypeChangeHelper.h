@@ -3,6 +3,7 @@
 #include "baselib/CErrCode.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <istream>
 #include <limits>
@@ -86,7 +87,12 @@ private:
             return v;
         else if constexpr (std::is_same_v<T, bool>)
             return v ? "True" : "False";
-        else if constexpr (std::is_arithmetic_v<T>)
+        else if constexpr (std::is_floating_point_v<T>) {
+            // The shortest text that reads back as the same value: 1.5 gives "1.5", 2.0 gives "2".
+            char buf[64];
+            const auto res = std::to_chars(buf, buf + sizeof buf, v);
+            return std::string(buf, res.ptr);
+        } else if constexpr (std::is_arithmetic_v<T>)
             return std::to_string(v);
         else
             return std::string(v);
@@ -100,7 +106,7 @@ int TypeChangeHelper::ParseListToString(const std::vector<T>* list, std::string&
     if (list == nullptr) return CErrCode::ERR_BASE_STRING_PARAMETER_ERROR;
     for (size_t i = 0; i < list->size(); ++i) {
         if (i > 0) result += listSpriter;
-        result += ToText((*list)[i]);
+        result += ToText<T>((*list)[i]);
     }
     return CErrCode::ERR_CommonSuccess;
 }
@@ -121,7 +127,9 @@ template <typename T> int TypeChangeHelper::TryConvertValue(std::string_view val
         return code;
     } else if constexpr (std::is_floating_point_v<T>) {
         double v = 0;
-        if (!ParseFloating(value, v)) return CErrCode::ERR_BASE_TYPE_CHANGE_ERROR;
+        // A value beyond the kind's range is an error, not an infinity.
+        if (!ParseFloating(value, v) || std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max()))
+            return CErrCode::ERR_BASE_TYPE_CHANGE_ERROR;
         result = static_cast<T>(v);
         return CErrCode::ERR_CommonSuccess;
     } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
