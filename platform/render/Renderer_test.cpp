@@ -225,6 +225,28 @@ TEST_F(RendererTest, MaterialsAndTintsComeFromCachedCopiesRecomputedOnlyOnChange
     EXPECT_COLOR(Pixel(5, 5), (Color{29, 29, 29, 255}));
 }
 
+TEST_F(RendererTest, CopiesOfOldMaterialAndPictureVersionsAreDroppedAtOnce) {
+    auto filter = Material::Hsv({0, 0, 0, -0.8f});
+    Image* overlay = AddImage(canvas, "overlay", 0, 0, 20, 20, Color::White(), Solid(8, 8, Color::White()));
+    overlay->material = filter;
+    Image* tinted =
+        AddImage(canvas, "tinted", 20, 0, 40, 20, {200, 100, 50, 255}, Solid(8, 8, Color::White()));
+    Frame();
+    ASSERT_EQ(renderer->Textures().VariantCount(), 2u);
+    // A slider dragged over a few frames, and a picture repainted in place: one copy each at any time.
+    for (int i = 1; i <= 10; ++i) {
+        filter->SetVector(Material::kHsvProperty, {0, 0, 0, 0.1f * i - 1});
+        tinted->sprite->texture->MarkChanged();
+        Frame();
+        EXPECT_EQ(renderer->Textures().VariantCount(), 2u) << "after change " << i;
+    }
+    EXPECT_COLOR(Pixel(5, 5), Color::White());
+    // Copies of other tints of a picture stay cached (a colour may come back).
+    tinted->color = {10, 20, 30, 255};
+    Frame();
+    EXPECT_EQ(renderer->Textures().VariantCount(), 3u);
+}
+
 TEST_F(RendererTest, FreedTexturesLeaveTheCache) {
     Image* img = AddImage(canvas, "img", 0, 0, 10, 10, Color::White(), Solid(2, 2, Color::White()));
     Image* tinted = AddImage(canvas, "t", 10, 0, 20, 10, {9, 9, 9, 255}, Solid(2, 2, Color::White()));

@@ -105,6 +105,21 @@ TextureCache::Drawable TextureCache::Get(const std::shared_ptr<Texture2D>& textu
         it = variants_.end();
     }
     if (it == variants_.end()) {
+        // Versions only grow, so a copy made from an older version of this picture or this material is
+        // never drawn again: drop it now rather than when it idles out (a slider dragging a filter makes
+        // a new copy every frame, each as large as the picture).
+        for (auto s = variants_.begin(); s != variants_.end();) {
+            const VariantKey& k = s->first;
+            const bool stale =
+                (k.textureId == key.textureId && k.textureVersion < key.textureVersion) ||
+                (key.material && k.material == key.material && k.materialVersion < key.materialVersion);
+            if (stale) {
+                if (s->second.texture) SDL_DestroyTexture(s->second.texture);
+                s = variants_.erase(s);
+            } else {
+                ++s;
+            }
+        }
         std::vector<std::uint8_t> pixels = texture->Pixels();
         const std::size_t n = static_cast<std::size_t>(texture->Width()) * texture->Height();
         if (hasMaterial) PixelOps::ApplyMaterial(pixels.data(), n, material.get());

@@ -4,7 +4,8 @@
 // copies ("variants") are computed on the CPU and cached by texture id and version, material and
 // version, and tint colour, so the steady state draws plain copies with no colour modulation (which
 // SDL's software renderer does about ten times slower than a plain blit). Variants unused for a while
-// are dropped, so a colour tween does not pile them up.
+// are dropped, so a colour tween does not pile them up; a copy of an older version of a picture or a
+// material is dropped as soon as the new version's copy is made.
 #include "platform/core/Math.h"
 
 #include <cstdint>
