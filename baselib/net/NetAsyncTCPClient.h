@@ -16,8 +16,9 @@ namespace baselib {
 //
 // Threading: BeginConnect, GetOneMsg, ReturnRecvMsg, GetSendMsg, DisConnect and Reset are meant for
 // one owner thread; SendMsg may be called from any thread. State listeners run on the completion
-// thread, except State_Initialized, which BeginConnect reports on its caller's thread. A listener may
-// call BeginConnect, SendMsg and DisConnect, but must not destroy the client.
+// thread, except for what BeginConnect and DisConnect report themselves (State_Initialized, the
+// State_ConnectFailed of an unusable address, State_ClientClose), which arrives on their caller's
+// thread. A listener may call BeginConnect, SendMsg and DisConnect, but must not destroy the client.
 class NetAsyncTCPClient {
 public:
     using NetStateChangeDelegate = std::function<void(NetState state, const std::string& message)>;
