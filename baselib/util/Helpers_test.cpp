@@ -345,6 +345,11 @@ TEST(TypeChangeHelper, ConvertsValuesListsAndMaps) {
     std::map<std::string, int> named;
     EXPECT_EQ(TypeChangeHelper::TryConvertValue("a:1,b:x", named), 0);
     EXPECT_EQ(named, (std::map<std::string, int>{{"a", 1}}));
+    // The entry written first wins, also when two key texts convert to the same key, and an entry
+    // whose value does not convert does not let a later one with the same key text in.
+    std::map<int, int> ordered;
+    EXPECT_EQ(TypeChangeHelper::TryConvertValue("1:5, 1:6,2:x,2:7", ordered), 0);
+    EXPECT_EQ(ordered, (std::map<int, int>{{1, 5}}));
 }
 
 TEST(TotlePercent, WeightedTotal) {

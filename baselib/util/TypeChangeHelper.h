@@ -8,6 +8,7 @@
 #include <istream>
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -76,6 +77,11 @@ public:
     static bool ParseFloating(std::string_view text, double& out);
 
 private:
+    // Calls f(key, value) for each piece of the trimmed text that holds exactly one keyValueSpriter, in
+    // the order written. False for an empty or blank text.
+    template <typename F>
+    static bool ForEachKeyValue(std::string_view srcStr, char keyValueSpriter, char mapSpriter, F&& f);
+
     template <typename T> struct IsVector : std::false_type {};
     template <typename E, typename A> struct IsVector<std::vector<E, A>> : std::true_type {};
     template <typename T> struct IsMap : std::false_type {};
@@ -146,9 +152,16 @@ template <typename T> int TypeChangeHelper::TryConvertValue(std::string_view val
         result = static_cast<T>(v);
         return CErrCode::ERR_CommonSuccess;
     } else if constexpr (IsMap<T>::value) {
-        std::map<std::string, std::string> texts;
-        const int code = ConvertStringToAnyMap(value, texts);
-        if (code != CErrCode::ERR_CommonSuccess) return CErrCode::ERR_BASE_TYPE_CHANGE_ERROR;
+        // The entries as texts first, in the order they are written (the first of equal key texts wins),
+        // then converted: of keys that convert to the same value, the one written first wins.
+        std::vector<std::pair<std::string_view, std::string_view>> texts;
+        std::set<std::string_view> seen;
+        const bool read = ForEachKeyValue(value, KEY_VALUE_SPRITER, MAP_SPRITER,
+                                          [&](std::string_view k, std::string_view v) {
+                                              if (!k.empty() && !v.empty() && seen.insert(k).second)
+                                                  texts.emplace_back(k, v);
+                                          });
+        if (!read) return CErrCode::ERR_BASE_TYPE_CHANGE_ERROR;
         for (const auto& [k, v] : texts) {
             typename T::key_type key{};
             typename T::mapped_type mapped{};
@@ -190,30 +203,40 @@ int TypeChangeHelper::ConvertStringToAnyList(std::string_view srcStr, std::vecto
     return CErrCode::ERR_CommonSuccess;
 }
 
-template <typename T, typename U>
-int TypeChangeHelper::ConvertStringToAnyMap(std::string_view srcStr, std::map<T, U>& result,
-                                            char keyValueSpriter, char mapSpriter) {
-    result.clear();
+template <typename F>
+bool TypeChangeHelper::ForEachKeyValue(std::string_view srcStr, char keyValueSpriter, char mapSpriter,
+                                       F&& f) {
     const std::string_view text = Trim(srcStr);
-    if (text.empty()) return CErrCode::ERR_BASE_STRING_PARAMETER_ERROR;
-    std::string piece;
+    if (text.empty()) return false;
     size_t start = 0;
     while (start <= text.size()) {
         const size_t end = text.find(mapSpriter, start);
         if (end == std::string_view::npos && start == text.size()) break; // a trailing separator
-        piece.assign(text.substr(start, end == std::string_view::npos ? end : end - start));
+        const std::string_view piece = text.substr(start, end == std::string_view::npos ? end : end - start);
         start = end == std::string_view::npos ? text.size() + 1 : end + 1;
         if (piece.empty()) continue;
         const size_t sep = piece.find(keyValueSpriter);
-        if (sep == std::string::npos || piece.find(keyValueSpriter, sep + 1) != std::string::npos) continue;
-        T key{};
-        U value{};
-        if (TryConvertValue(std::string_view(piece).substr(0, sep), key) != CErrCode::ERR_CommonSuccess ||
-            TryConvertValue(std::string_view(piece).substr(sep + 1), value) != CErrCode::ERR_CommonSuccess)
+        if (sep == std::string_view::npos || piece.find(keyValueSpriter, sep + 1) != std::string_view::npos)
             continue;
-        result.emplace(std::move(key), std::move(value)); // the first occurrence of a key wins
+        f(piece.substr(0, sep), piece.substr(sep + 1));
     }
-    return CErrCode::ERR_CommonSuccess;
+    return true;
+}
+
+template <typename T, typename U>
+int TypeChangeHelper::ConvertStringToAnyMap(std::string_view srcStr, std::map<T, U>& result,
+                                            char keyValueSpriter, char mapSpriter) {
+    result.clear();
+    const bool read =
+        ForEachKeyValue(srcStr, keyValueSpriter, mapSpriter, [&](std::string_view k, std::string_view v) {
+            T key{};
+            U value{};
+            if (TryConvertValue(k, key) != CErrCode::ERR_CommonSuccess ||
+                TryConvertValue(v, value) != CErrCode::ERR_CommonSuccess)
+                return;
+            result.emplace(std::move(key), std::move(value)); // the first occurrence of a key wins
+        });
+    return read ? CErrCode::ERR_CommonSuccess : CErrCode::ERR_BASE_STRING_PARAMETER_ERROR;
 }
 
 } // namespace baselib
