@@ -530,14 +530,16 @@ for n, (name, layers) in enumerate(HANDS, 1):
     part(i, 13, [(f'{i}_{k + 1}', c) for k, c in enumerate(layers)], locked=1 if name in ('sword', 'wand') else 0)
 
 # 14 Wings: behind everything but the background.
+# The fairy wings, a rating reward, are drawn a third larger than their outline so they read behind the body.
+FAIRY_SCALE = '<g transform="translate(500 750) scale(1.3) translate(-500 -750)">'
 WINGS = [
     ('angel', [sym(path('M 470 720 C 380 600 200 560 130 620 C 180 640 150 680 110 700 C 170 720 160 760 130 790 C 200 800 210 840 190 870 C 300 880 420 820 470 760 Z')),
                sym(line('M 420 720 C 340 680 250 680 200 700 M 420 760 C 340 750 260 770 220 800', sw=5, color='#BDBDBD'))]),
     ('bat', [sym(path('M 470 720 C 400 600 260 560 160 560 C 190 600 180 640 150 660 C 200 670 200 720 180 750 C 240 750 260 790 250 830 C 320 800 420 790 470 780 Z', fill='url(#shd)'))]),
     ('butterfly', [sym(path('M 500 740 C 380 560 170 520 170 640 C 170 720 300 760 480 760 C 330 790 220 880 280 940 C 340 990 460 880 500 780 Z', fill='url(#shr)')),
                    sym(circle(280, 640, 44, fill='url(#sh)', sw=5) + circle(320, 900, 26, fill='url(#sh)', sw=5))]),
-    ('fairy', [sym(path('M 500 740 C 420 580 300 500 250 560 C 210 610 330 700 490 760 C 380 790 290 860 320 910 C 360 950 450 860 500 780 Z', fill='#FFFFFF', extra=' fill-opacity="0.75"')),
-               sym(line('M 470 740 C 400 660 330 600 290 590 M 470 770 C 410 820 360 870 340 890', sw=4, color='#BDBDBD') + path(sparkle_path(240, 520, 22), fill='url(#sh)', sw=4))]),
+    ('fairy', [sym(FAIRY_SCALE + path('M 500 740 C 420 580 300 500 250 560 C 210 610 330 700 490 760 C 380 790 290 860 320 910 C 360 950 450 860 500 780 Z', fill='#FFFFFF', sw=5.4, extra=' fill-opacity="0.75"') + '</g>'),
+               sym(FAIRY_SCALE + line('M 470 740 C 400 660 330 600 290 590 M 470 770 C 410 820 360 870 340 890', sw=3, color='#BDBDBD') + path(sparkle_path(240, 520, 22), fill='url(#sh)', sw=3) + '</g>')]),
     ('dragon', [sym(path('M 470 730 L 420 560 L 380 600 L 260 520 L 270 600 L 160 600 L 220 680 L 140 730 L 240 760 L 200 840 L 330 800 L 470 790 Z', fill='url(#shd)')),
                 sym(line('M 420 580 L 440 760 M 270 610 L 420 760 M 220 690 L 420 770', sw=5))]),
     ('heart', [sym(f'<g transform="rotate(-20 330 700)">' + path(heart_path(330, 700, 130), fill='url(#shr)') + '</g>'),
@@ -626,9 +628,10 @@ COLORS = ['FFFFFF',
           'F4F1EE', 'D9D4D0', 'A8A1A6', '6E6670', '3A3340',
           'FFF1E6', 'FFE0CC', 'F5CBA7', 'E0AC85', 'C68B63', '9A6444', '6B4430',
           'FFD1DC', 'FF9EB5', 'FF6F91', 'E84A5F', 'FFB7A1', 'FF9A5A', 'FFE08A', 'FFD23F',
-          'E6F5A0', 'C8F0C0', '9FE3C7', '4CC9A0', 'A8E6F0', '9CCBFF', '4A90E2', 'D9C2FF',
+          'E6F5A0', 'D8FFE8', 'C8F0C0', '9FE3C7', '4CC9A0', 'A8E6F0', '9CCBFF', '4A90E2', 'D9C2FF',
           'B9A7FF', '8A6FE8', 'F2B8E6', 'D16BA5']
-RANDOM_COLORS = ['FFFFFF', 'FFF1E6', 'FFE0CC', 'FFD1DC', 'FF9EB5', 'FFB7A1', 'FFE08A', 'FFF3B0', 'C8F0C0',
+# Random colours reach the body too, so about half of them are skin tones that also make natural hair.
+RANDOM_COLORS = ['FFFFFF', 'FFF1E6', 'FFE0CC', 'F5CBA7', 'E0AC85', 'FFD1DC', 'FF9EB5', 'FFB7A1', 'FFE08A', 'FFF3B0', 'C8F0C0',
                  '9FE3C7', 'A8E6F0', '9CCBFF', 'B9A7FF', 'D9C2FF', 'F2B8E6', 'E0C9B0']
 INITIAL = [pid(1, 1), pid(2, 1), pid(3, 1), pid(4, 1), pid(6, 1), pid(7, 1), pid(8, 1), pid(12, 3), pid(11, 1), pid(16, 3)]
 REWARD = [p['id'] for p in parts if not p['active']]
