@@ -37,11 +37,11 @@ void UIEventListener::OnDrag(PointerEventData& e) {
 void UIEventListener::OnEndDrag(PointerEventData&) {
     onEndDrag.Invoke(gameObject());
 }
-void UIEventListener::OnSelect() {
+void UIEventListener::OnSelect(PointerEventData&) {
     onSelect.Invoke(gameObject());
     onToggleChange.Invoke(GetComponent<Toggle>());
 }
-void UIEventListener::OnUpdateSelected() {
+void UIEventListener::OnUpdateSelected(PointerEventData&) {
     onUpdateSelect.Invoke(gameObject());
     onToggleChange.Invoke(GetComponent<Toggle>());
 }

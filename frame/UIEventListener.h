@@ -16,7 +16,9 @@ class UIEventListener : public Behaviour,
                         public IPointerExitHandler,
                         public IBeginDragHandler,
                         public IDragHandler,
-                        public IEndDragHandler {
+                        public IEndDragHandler,
+                        public ISelectHandler,
+                        public IUpdateSelectedHandler {
 public:
     ZD_COMPONENT_CLONE(UIEventListener)
 
@@ -37,7 +39,7 @@ public:
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
-    // Selection of the element (and of its toggle, when it has one).
-    void OnSelect();
-    void OnUpdateSelected();
+    // Selection of the element, then of its toggle (nullptr when it has none).
+    void OnSelect(PointerEventData& e) override;
+    void OnUpdateSelected(PointerEventData& e) override;
 };
