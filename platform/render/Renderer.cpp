@@ -949,14 +949,18 @@ void Renderer::DrawCaret(const InputField& field, float alpha) {
 }
 
 std::shared_ptr<Texture2D> Renderer::Capture(Rect screenRect, PngChannels channels) {
-    SDL_Rect want{static_cast<int>(std::floor(screenRect.x)),
-                  static_cast<int>(std::floor(height_ - screenRect.yMax())), 0, 0};
-    want.w = static_cast<int>(std::ceil(screenRect.xMax())) - want.x;
-    want.h = static_cast<int>(std::ceil(height_ - screenRect.y)) - want.y;
+    // The picture is the rectangle's size truncated to whole pixels, read from the pixel its bottom-left
+    // corner falls in, as a capture of a UI rectangle scaled to the screen expects (a 799.99-unit-wide
+    // node gives 799 columns, never 801 because its edges straddle pixels).
+    const int left = static_cast<int>(std::floor(screenRect.x));
+    const int bottom = static_cast<int>(std::floor(screenRect.y));
+    const int w = static_cast<int>(std::clamp(screenRect.width, 0.0f, static_cast<float>(kMaxSide)));
+    const int h = static_cast<int>(std::clamp(screenRect.height, 0.0f, static_cast<float>(kMaxSide)));
+    const SDL_Rect want{left, height_ - (bottom + h), w, h};
     const SDL_Rect all{0, 0, width_, height_};
     SDL_Rect rect;
     if (want.w <= 0 || want.h <= 0 || !SDL_IntersectRect(&want, &all, &rect)) {
-        Log::Error("Capture: the rectangle lies outside the " + std::to_string(width_) + "x" +
+        Log::Error("Capture: the rectangle is empty or lies outside the " + std::to_string(width_) + "x" +
                    std::to_string(height_) + " frame");
         return nullptr;
     }

@@ -73,8 +73,9 @@ public:
     void Present();
 
     // The pixels of `screenRect` (screen points, y up, clipped to the target) of the frame drawn last,
-    // as a picture with rows top to bottom. Rgb makes every pixel opaque. nullptr (logged) when the
-    // rectangle misses the target.
+    // as a picture with rows top to bottom: (int)width x (int)height pixels starting at the pixel of the
+    // bottom-left corner. Rgb makes every pixel opaque. nullptr (logged) when the rectangle is empty or
+    // misses the target.
     std::shared_ptr<Texture2D> Capture(Rect screenRect, PngChannels channels = PngChannels::Rgba);
 
     Stats GetStats() const;

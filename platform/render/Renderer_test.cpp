@@ -302,6 +302,15 @@ TEST_F(RendererTest, CaptureReadsARectangleAsRgbOrRgba) {
     ASSERT_TRUE(clipped);
     EXPECT_EQ(clipped->Width(), 10);
     EXPECT_FALSE(renderer->Capture({100, 100, 5, 5}));
+    EXPECT_FALSE(renderer->Capture({5, 5, 0.5f, 10}));
+    // Fractional rectangles: the size is truncated and the read starts at the bottom-left corner's pixel.
+    auto frac = renderer->Capture({15.5f, 0.2f, 9.9f, 5.5f});
+    ASSERT_TRUE(frac);
+    EXPECT_EQ(frac->Width(), 9);
+    EXPECT_EQ(frac->Height(), 5);
+    const auto at = [&](int x, int y) { return frac->Pixels()[(static_cast<std::size_t>(y) * 9 + x) * 4]; };
+    EXPECT_GT(at(4, 4), 100) << "column 19 is inside the red half";
+    EXPECT_EQ(at(5, 4), 0) << "column 20 is outside it";
     // And the picture survives a PNG round trip.
     const auto bytes = EncodePng(*rgba);
     auto back = DecodePng(bytes.data(), bytes.size());
