@@ -133,6 +133,34 @@ TEST(Sequence, ItemsAndCallbacksRunInTimelineOrder) {
     EXPECT_FALSE(s.IsActive());
 }
 
+TEST(Sequence, InsertPlacesTweensAtTheirTimeAndJoinFollowsTheLastInsert) {
+    ManualTime mt;
+    Box a, b, c;
+    Sequence s = DOTween::Sequence();
+    s.Append(a.To(10, 1).SetEase(Ease::Linear))
+        .Insert(0.5f, b.To(10, 1).SetEase(Ease::Linear))    // overlaps the second half of a
+        .Join(c.To(10, 0.5f).SetEase(Ease::Linear))         // starts with b, not with a
+        .Insert(2.5f, a.To(0, 0.5f).SetEase(Ease::Linear)); // past the end: a gap, then a goes back
+    EXPECT_FLOAT_EQ(s.Duration(), 3);
+    struct Frame {
+        float a, b, c;
+    };
+    std::vector<Frame> seen;
+    for (int i = 0; i < 5; ++i) {
+        mt.Step(0.5);
+        seen.push_back({a.v, b.v, c.v});
+    }
+    const Frame expected[] = {{5, 0, 0}, {10, 5, 10}, {10, 10, 10}, {10, 10, 10}, {10, 10, 10}};
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_FLOAT_EQ(seen[i].a, expected[i].a) << "frame " << i;
+        EXPECT_FLOAT_EQ(seen[i].b, expected[i].b) << "frame " << i;
+        EXPECT_FLOAT_EQ(seen[i].c, expected[i].c) << "frame " << i;
+    }
+    mt.Step(0.5);
+    EXPECT_FLOAT_EQ(a.v, 0);
+    EXPECT_FALSE(s.IsActive());
+}
+
 TEST(Sequence, ClickScaleTwoStepsReadTheirStartWhenReached) {
     // Down to 0.9 of the current value, back to it, then the callback: the second step starts from
     // wherever the first one left the value, even when one frame covers both.

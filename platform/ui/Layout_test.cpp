@@ -145,6 +145,39 @@ TEST_F(LayoutTest, VerticalGroupWithFitterWrapsTextToTheWidthItGives) {
     ExpectRect(World(content, "long"), {0, 400, 200, 72}, "long");
 }
 
+TEST_F(LayoutTest, FitterSizesAroundThePivotOnTheAxesItIsAskedTo) {
+    GameObject* box = Box({400, 400});
+    GameObject* label = box->CreateChild("label");
+    label->transform().sizeDelta = {50, 30}; // centred in the box, pivot in the middle
+    auto* t = label->AddComponent<Text>();
+    t->fontSize = 20;
+    t->text = "abcdefghij"; // 10 glyphs of 11 points, one line of 24
+    auto* fit = label->AddComponent<ContentSizeFitter>();
+    fit->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    Layout::Resolve(box, {400, 400});
+    ExpectRect(World(box, "label"), {200 - 55, 200 - 15, 110, 30}, "width only");
+
+    fit->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    label->transform().pivot = {0, 1};
+    Layout::Resolve(box, {400, 400});
+    ExpectRect(World(box, "label"), {200, 200 - 24, 110, 24}, "both, grown from the top-left corner");
+
+    // A group fitted to its min size takes the children's minimum, not their preferred size.
+    GameObject* row = box->CreateChild("row");
+    auto* h = row->AddComponent<HorizontalLayoutGroup>();
+    h->spacing = 10;
+    for (const char* name : {"a", "b"}) {
+        Item(row, name, 80, 20)->GetComponent<LayoutElement>()->minWidth = 30;
+    }
+    row->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::MinSize;
+    Layout::Resolve(box, {400, 400});
+    EXPECT_NEAR(row->transform().rect().width, 30 + 10 + 30, 1e-3f);
+    fit->horizontalFit = ContentSizeFitter::FitMode::Unconstrained;
+    label->transform().sizeDelta.x = 70;
+    Layout::Resolve(box, {400, 400});
+    EXPECT_NEAR(label->transform().rect().width, 70, 1e-3f) << "an unconstrained axis keeps its size";
+}
+
 TEST_F(LayoutTest, GridFillsCellsFromTheStartCorner) {
     GameObject* box = Box({400, 300});
     auto* g = box->AddComponent<GridLayoutGroup>();
