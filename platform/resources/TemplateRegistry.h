@@ -138,10 +138,19 @@ std::function<std::shared_ptr<::Material>()> MaterialSource(const nlohmann::json
 template <class C>
 DefBuilder<C>& DefBuilder<C>::MaterialRef(const char* name,
                                           std::function<void(C&, std::shared_ptr<::Material>)> set) {
-    def_.settings[name].parse = [set](const nlohmann::json& j, std::string& error) -> Template::Step {
+    std::string setting = name;
+    def_.settings[name].parse = [set, setting](const nlohmann::json& j,
+                                               std::string& error) -> Template::Step {
         auto source = TemplateRefs::MaterialSource(j, error);
         if (!source) return nullptr;
-        return [set, source](Component& c, InstantiateContext&) { set(static_cast<C&>(c), source()); };
+        // Only a resource path can fail to load (null and "" mean no material; inline ones always build).
+        std::string path = j.is_string() ? j.template get<std::string>() : std::string();
+        return [set, source, setting, path](Component& c, InstantiateContext& ctx) {
+            auto material = source();
+            if (!material && !path.empty())
+                ctx.Error(ctx.nodePath(), setting + ": \"" + path + "\" could not be loaded");
+            set(static_cast<C&>(c), std::move(material));
+        };
     };
     return *this;
 }
@@ -149,11 +158,16 @@ DefBuilder<C>& DefBuilder<C>::MaterialRef(const char* name,
 template <class C>
 DefBuilder<C>& DefBuilder<C>::SpriteRef(const char* name,
                                         std::function<void(C&, std::shared_ptr<::Sprite>)> set) {
-    def_.settings[name].parse = [set](const nlohmann::json& j, std::string& error) -> Template::Step {
+    std::string setting = name;
+    def_.settings[name].parse = [set, setting](const nlohmann::json& j,
+                                               std::string& error) -> Template::Step {
         std::string ref;
         if (!TemplateValues::OptionalString(j, ref, error)) return nullptr;
-        return [set, ref](Component& c, InstantiateContext&) {
-            set(static_cast<C&>(c), ref.empty() ? nullptr : TemplateRefs::Sprite(ref));
+        return [set, ref, setting](Component& c, InstantiateContext& ctx) {
+            std::shared_ptr<::Sprite> sprite;
+            if (!ref.empty() && !(sprite = TemplateRefs::Sprite(ref)))
+                ctx.Error(ctx.nodePath(), setting + ": \"" + ref + "\" could not be loaded");
+            set(static_cast<C&>(c), std::move(sprite));
         };
     };
     return *this;
@@ -162,11 +176,16 @@ DefBuilder<C>& DefBuilder<C>::SpriteRef(const char* name,
 template <class C>
 DefBuilder<C>& DefBuilder<C>::TextureRef(const char* name,
                                          std::function<void(C&, std::shared_ptr<Texture2D>)> set) {
-    def_.settings[name].parse = [set](const nlohmann::json& j, std::string& error) -> Template::Step {
+    std::string setting = name;
+    def_.settings[name].parse = [set, setting](const nlohmann::json& j,
+                                               std::string& error) -> Template::Step {
         std::string ref;
         if (!TemplateValues::OptionalString(j, ref, error)) return nullptr;
-        return [set, ref](Component& c, InstantiateContext&) {
-            set(static_cast<C&>(c), ref.empty() ? nullptr : TemplateRefs::Texture(ref));
+        return [set, ref, setting](Component& c, InstantiateContext& ctx) {
+            std::shared_ptr<Texture2D> texture;
+            if (!ref.empty() && !(texture = TemplateRefs::Texture(ref)))
+                ctx.Error(ctx.nodePath(), setting + ": \"" + ref + "\" could not be loaded");
+            set(static_cast<C&>(c), std::move(texture));
         };
     };
     return *this;

@@ -203,7 +203,9 @@ TEST_F(TemplateTest, BrokenReferencesAreLoggedAndTheRestIsBuilt) {
     auto t = Template::Parse(R"({"name": "A", "children": [
         {"name": "t", "components": [{"type": "Toggle", "group": "nowhere"}]},
         {"name": "u", "components": [{"type": "Toggle", "group": "t"}]},
-        {"name": "img", "components": [{"type": "Image", "sprite": "DressUI/none"}]}]})",
+        {"name": "img", "components": [{"type": "Image", "sprite": "DressUI/none"}]},
+        {"name": "mat", "components": [{"type": "Image", "material": "Mat/Missing"}]},
+        {"name": "raw", "components": [{"type": "RawImage", "texture": "Textures/missing"}]}]})",
                              "Prefabs/Refs");
     ASSERT_TRUE(t);
     LogCapture log;
@@ -213,7 +215,12 @@ TEST_F(TemplateTest, BrokenReferencesAreLoggedAndTheRestIsBuilt) {
                 HasSubstr("template Prefabs/Refs, node t: group: no node \"nowhere\" in the template"));
     EXPECT_THAT(log.all, HasSubstr("node u: group: \"t\" has no such component"));
     EXPECT_THAT(log.all, HasSubstr("no sprite \"none\""));
+    EXPECT_THAT(log.all,
+                HasSubstr("template Prefabs/Refs, node img: sprite: \"DressUI/none\" could not be loaded"));
+    EXPECT_THAT(log.all, HasSubstr("node mat: material: \"Mat/Missing\" could not be loaded"));
+    EXPECT_THAT(log.all, HasSubstr("node raw: texture: \"Textures/missing\" could not be loaded"));
     EXPECT_FALSE(go->Find("img")->GetComponent<Image>()->sprite);
+    EXPECT_FALSE(go->Find("mat")->GetComponent<Image>()->material);
 }
 
 TEST_F(TemplateTest, LoadTemplateCachesSuccessAndFailure) {
