@@ -38,7 +38,10 @@ std::shared_ptr<Sprite> AssetBundleLoader::GetGroupAssetsFromAB(const std::strin
 }
 
 void AssetBundleLoader::UnloadUnUsedAtlas(bool) {
-    // Sprites already handed out keep their pictures alive; only the open groups are let go.
+    // Sprites already handed out stay alive (images still show them), so UnloadAll cannot take them
+    // away. The open groups and templates are let go, and so are the groups the platform opened for
+    // the templates' pictures: each is read again on its next use.
     ABDict.clear();
     prefabDict.clear();
+    Resources::UnloadGroups();
 }

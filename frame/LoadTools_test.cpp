@@ -60,3 +60,20 @@ TEST(AssetBundleLoaderTest, GroupsAreCachedByTheKeyAsGivenFailuresIncluded) {
     loader.UnloadUnUsedAtlas(false);
     EXPECT_NE(loader.GetAB("item/Hat01"), nullptr);
 }
+
+TEST(AssetBundleLoaderTest, ReleasingTheCachesAlsoReleasesThePlatformsGroups) {
+    // Templates reach their pictures through the platform's own group cache; releasing the loader's
+    // caches lets those go too, so a group is read again on its next use.
+    FrameSandbox box;
+    AssetBundleLoader loader;
+    EXPECT_EQ(Resources::LoadSpriteGroup("Probe"), nullptr); // thumb/probe.bytes is missing
+    std::filesystem::create_directories(box.root / "thumb");
+    std::filesystem::copy_file(std::filesystem::path(std::getenv("ZD_ASSETS_DIR")
+                                                         ? std::getenv("ZD_ASSETS_DIR")
+                                                         : ZD_DEFAULT_ASSETS_DIR) /
+                                   "thumb/public.bytes",
+                               box.root / "thumb/probe.bytes");
+    EXPECT_EQ(Resources::LoadSpriteGroup("Probe"), nullptr); // the failed open is remembered
+    loader.UnloadUnUsedAtlas(false);
+    EXPECT_NE(Resources::LoadSpriteGroup("Probe"), nullptr);
+}
