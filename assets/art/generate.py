@@ -474,9 +474,11 @@ CLOTHES = [
                sleeves(750) + path('M 470 684 Q 440 694 444 730 L 440 800 L 380 950 Q 540 990 700 950 L 640 800 L 636 730 Q 640 694 610 684 Q 540 708 470 684 Z'),
                path('M 444 800 Q 540 820 636 800 L 640 826 Q 540 846 440 826 Z', fill='url(#sh)', sw=6) + bow_at(540, 812, 0.35)
                + ''.join(circle(392 + k * 37.3, 955 + 10 * math.sin(k / 8 * math.pi), 16, fill='url(#sh)', sw=5) for k in range(9))]),
-    ('hoodie', [sleeves(850, 62) + path('M 470 684 Q 430 694 430 730 L 426 880 Q 540 900 654 880 L 650 730 Q 650 694 610 684 Q 540 708 470 684 Z')
+    # The hoodie's hem falls over the trousers, so the trousers are the lower layer.
+    ('hoodie', [path(PANTS) + shoes(),
+                sleeves(850, 62) + path('M 470 684 Q 430 694 430 730 L 426 880 Q 540 900 654 880 L 650 730 Q 650 694 610 684 Q 540 708 470 684 Z')
                 + path('M 480 800 L 600 800 L 610 860 L 470 860 Z', fill='url(#sh)', sw=6),
-                path(PANTS) + shoes(), line('M 520 700 L 514 760 M 560 700 L 566 760', sw=5)]),
+                line('M 520 700 L 514 760 M 560 700 L 566 760', sw=5)]),
     ('uniform', [sleeves(836) + path(TOP) + path('M 540 694 L 520 866 M 540 694 L 560 866', fill='none', sw=5),
                  path(PANTS, fill='url(#shd)') + shoes(),
                  path('M 530 700 L 550 700 L 556 790 L 540 806 L 524 790 Z', fill='url(#sh)', sw=5)]),
