@@ -1,8 +1,10 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Material.h"
 #include "platform/core/Sprite.h"
 #include "platform/core/Texture2D.h"
+#include "platform/render/PixelOps.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/GameObject.h"
@@ -875,7 +877,16 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool b
                 const int wrap = text->horizontalOverflow == HorizontalWrapMode::Wrap
                                      ? std::max(1, static_cast<int>(std::floor(rect.width * scale)))
                                      : 0;
-                const Color rgb{color.r, color.g, color.b, 255};
+                // Glyphs are one colour with coverage in alpha, so a material acts on that colour.
+                Color textColor = color;
+                if (g->material && g->material->kind != Material::Kind::Default) {
+                    std::uint8_t one[4] = {color.r, color.g, color.b, 255};
+                    PixelOps::ApplyMaterial(one, 1, g->material.get());
+                    textColor = {
+                        one[0], one[1], one[2],
+                        static_cast<std::uint8_t>((static_cast<unsigned>(color.a) * one[3] + 127) / 255)};
+                }
+                const Color rgb{textColor.r, textColor.g, textColor.b, 255};
                 auto rendered = text_->Get(text->text, px, rgb, wrap, LineAlignOf(text->alignment),
                                            TtfStyle(text->fontStyle));
                 if (!rendered.texture) continue;
@@ -890,7 +901,7 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool b
                 const float x = rect.x + (rect.width - w) * AnchorColumn(text->alignment);
                 const float top = rect.yMax() - (rect.height - hh) * AnchorRow(text->alignment);
                 TextureCache::Drawable drawable{rendered.texture, false, true};
-                d.SetColor(rendered.texture, drawable, color, walk.alpha);
+                d.SetColor(rendered.texture, drawable, textColor, walk.alpha);
                 d.Quad(rendered.texture, src, Rect{x, top - hh, w, hh});
             }
         }

@@ -286,6 +286,35 @@ TEST_F(RendererTest, TextIsRenderedOnceUntilItChanges) {
               Text::Measurer().Measure("ii", TextStyle{20}, 0).x);
 }
 
+TEST_F(RendererTest, TextsTakeTheirMaterial) {
+    if (!renderer->Texts().Available()) GTEST_SKIP() << "no font installed";
+    auto addText = [&](const std::string& name, int x0, int x1, std::shared_ptr<Material> material) {
+        GameObject* go = canvas->CreateChild(name);
+        Place(go, x0, 0, x1, 40);
+        auto* text = go->AddComponent<Text>();
+        text->text = "W";
+        text->fontSize = 14;
+        text->horizontalOverflow = HorizontalWrapMode::Overflow;
+        text->color = {255, 0, 0, 255};
+        text->material = std::move(material);
+    };
+    addText("grey", 0, 20, Material::Grey());
+    addText("hidden", 20, 40, Material::Hsv({0, 0, 0, -1}));
+    Frame();
+    int inked = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const Color c = Pixel(x, y);
+            if (x >= 20) {
+                EXPECT_COLOR(c, (Color{0, 0, 0, 255})) << "an alpha adjust of -1 hides the text, at " << x;
+            } else if (c.r > 10) {
+                ++inked;
+                EXPECT_NEAR(c.r, c.g, 2) << "grey text, at " << x << "," << y;
+            }
+        }
+    EXPECT_GT(inked, 0);
+}
+
 TEST_F(RendererTest, CaptureReadsARectangleAsRgbOrRgba) {
     AddImage(canvas, "half", 0, 0, 20, 40, {255, 0, 0, 128});
     renderer->SetClearColor({0, 0, 0, 0});
