@@ -79,8 +79,10 @@ int main(int argc, char** argv) {
             assets = v;
         } else if (arg == "--match") {
             const char* v = value();
-            if (!v) return Usage();
-            match = std::strtof(v, nullptr);
+            char* end = nullptr;
+            if (v) match = std::strtof(v, &end);
+            if (!v || end == v || *end || !(match >= 0 && match <= 1))
+                return std::fprintf(stderr, "bad --match (a number from 0 to 1)\n"), Usage();
         } else if (arg == "--background") {
             const char* v = value();
             if (!v || !ParseColor(v, background)) return std::fprintf(stderr, "bad --background\n"), Usage();
