@@ -57,12 +57,15 @@ Tween FadeTo(Handle<Image> img, float alpha, float seconds) {
 
 Routine ClickEffect::ClickTween(Vector2 position) {
     if (!clickEff_1) co_return;
+    // The routine keeps its own handles: the effect may be released while it waits.
     Handle<Image> ring1 = clickEff_1, ring2 = clickEff_2;
+    const std::vector<Handle<Image>> stars = clickStars;
     DOTween::Kill(ring1.Get());
     DOTween::Kill(ring2.Get());
-    if (auto* root = clickPtc.Get()) root->transform().SetPosition(position);
+    GameObject* root = clickPtc.Get();
+    if (root) root->transform().SetPosition(position);
     static std::mt19937 rng{std::random_device{}()};
-    for (auto& star : clickStars) {
+    for (auto& star : stars) {
         Image* s = star.Get();
         if (!s) continue;
         DOTween::Kill(s);
@@ -84,6 +87,7 @@ Routine ClickEffect::ClickTween(Vector2 position) {
             .SetUpdate(true);
     }
     if (auto* r1 = ring1.Get()) {
+        if (root) r1->transform().SetPosition(root->transform().position());
         r1->transform().localScale = {0.5f, 0.5f};
         r1->color = Color::White().WithAlpha(0.5f);
     }
@@ -97,6 +101,6 @@ Routine ClickEffect::ClickTween(Vector2 position) {
     FadeTo(ring1, 0, 0.3f);
     FadeTo(ring2, 0, 0.3f);
     co_await WaitForRealSeconds{0.15f};
-    for (auto& star : clickStars)
+    for (auto& star : stars)
         FadeTo(star, 0, 0.15f);
 }
