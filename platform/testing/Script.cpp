@@ -40,6 +40,10 @@ std::vector<std::string_view> Words(std::string_view s) {
     return out;
 }
 
+// The longest wait or drag a script may ask for: 600,000 frames at 60 a second, the order of the
+// frames command's own limit, so a typo cannot hang the run.
+constexpr double kMaxSeconds = 10000;
+
 bool Number(std::string_view s, double& out) {
     if (s.empty()) return false;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -96,8 +100,8 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, Scr
         };
         if (verb == "wait") {
             c.kind = ScriptCommand::Kind::Wait;
-            if (words.size() != 2 || !Number(words[1], c.a) || c.a < 0)
-                return fail("wait wants one number of seconds, 0 or more");
+            if (words.size() != 2 || !Number(words[1], c.a) || c.a < 0 || c.a > kMaxSeconds)
+                return fail("wait wants one number of seconds, from 0 to 10000");
         } else if (verb == "frames") {
             c.kind = ScriptCommand::Kind::Frames;
             if (words.size() != 2 || !Number(words[1], c.a) || c.a < 0 || c.a != std::floor(c.a) || c.a > 1e6)
@@ -124,7 +128,8 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, Scr
             } else {
                 return fail("drag wants PATH DX DY [SECONDS]");
             }
-            if (c.seconds < 0) return fail("drag wants a duration of 0 seconds or more");
+            if (c.seconds < 0 || c.seconds > kMaxSeconds)
+                return fail("drag wants a duration from 0 to 10000 seconds");
             std::string_view first = words[1], last = words[n - 1];
             c.path = std::string(first.data(), last.data() + last.size() - first.data());
         } else if (verb == "type") {

@@ -69,6 +69,8 @@ TEST(ScriptParse, BadLinesNameTheLine) {
         {"wait\n", 1, "wait"},
         {"wait -1\n", 1, "wait"},
         {"wait abc\n", 1, "wait"},
+        {"wait 1e30\n", 1, "wait"}, // would run no frame at all, or forever
+        {"drag a 1 2 1e30\n", 1, "drag"},
         {"frames 1.5\n", 1, "frames"},
         {"\n\ntap\n", 3, "tap"},
         {"tapxy 1\n", 1, "tapxy"},

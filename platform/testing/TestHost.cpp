@@ -7,6 +7,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -18,6 +19,11 @@ AppHostConfig HeadlessConfig(int width, int height) {
     c.manualClock = true;
     c.handleSignals = false;
     return c;
+}
+
+// A frame count from a double, kept inside int: a cast of a larger value is undefined.
+int FrameCount(double frames) {
+    return static_cast<int>(std::clamp(frames, 1.0, 1e8));
 }
 } // namespace
 
@@ -93,7 +99,7 @@ bool TestHost::Drag(std::string_view path, Vector2 referenceDelta, double second
 
 void TestHost::DragAt(Vector2 from, Vector2 delta, double seconds) {
     Layout::Resolve(scene(), host_.ScreenSize());
-    int steps = std::max(1, static_cast<int>(std::lround(seconds / frameDelta_)));
+    int steps = FrameCount(std::round(seconds / frameDelta_));
     PointerDown(from);
     Frame();
     for (int i = 1; i <= steps; ++i) {
@@ -132,7 +138,7 @@ void TestHost::Frames(int count) {
 void TestHost::Wait(double seconds) {
     if (!(seconds > 0)) return;
     // A small margin so that 0.3 s at 0.1 s frames is three frames, not four.
-    int frames = std::max(1, static_cast<int>(std::ceil(seconds / frameDelta_ - 1e-6)));
+    int frames = FrameCount(std::ceil(seconds / frameDelta_ - 1e-6));
     Frames(frames);
 }
 
