@@ -348,7 +348,8 @@ BLUSH = sym(ellipse(396, 526, 46, 24, fill='#FFFFFF', sw=0, extra=' opacity="0.8
             + line('M 378 530 L 388 514 M 396 534 L 406 518 M 414 530 L 424 514', sw=4, color='#B0B0B0'))
 TATTOOS = [
     ('blush', [path(sparkle_path(336, 410, 22), fill='#FFFFFF', sw=5), BLUSH]),
-    ('freckles', [sym(''.join(circle(x, y, 6, fill='#B4B4B4', sw=0) for x, y in [(380, 520), (402, 512), (424, 524), (396, 534)]))]),
+    # Below the eyes (which reach y = 540), where the cheek is bare.
+    ('freckles', [sym(''.join(circle(x, y, 7, fill='#A8A8A8', sw=0) for x, y in [(346, 556), (370, 548), (394, 558), (362, 572), (418, 552)]))]),
     ('hearts', [sym(path(heart_path(396, 526, 20), fill='url(#sh)', sw=5))]),
     ('stars', [path(star_path(690, 524, 26), fill='url(#sh)', sw=5), path(star_path(662, 496, 12), fill='url(#sh)', sw=4)]),
     ('whiskers', [sym(line('M 340 510 L 400 520 M 336 540 L 398 538 M 344 570 L 400 556', sw=6))]),
