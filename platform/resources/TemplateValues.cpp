@@ -48,7 +48,11 @@ bool Float(const json& v, float& out, std::string& error) {
     return false;
 }
 bool Int(const json& v, int& out, std::string& error) {
-    if (v.is_number_integer() && v.get<long long>() >= -(1ll << 31) && v.get<long long>() < (1ll << 31)) {
+    // An unsigned JSON number above the signed range would read back negative: check it as unsigned.
+    const bool fits = v.is_number_unsigned() ? v.get<unsigned long long>() < (1ull << 31)
+                                             : v.is_number_integer() && v.get<long long>() >= -(1ll << 31) &&
+                                                   v.get<long long>() < (1ll << 31);
+    if (fits) {
         out = v.get<int>();
         return true;
     }

@@ -168,6 +168,8 @@ TEST_F(TemplateTest, MalformedTemplatesNameTheFileAndTheNode) {
          "\"Tiled\" is not one of"},
         {R"({"name": "A", "components": [{"type": "Text", "fontSize": 12.5}]})",
          "Text.fontSize: expected a whole number"},
+        {R"({"name": "A", "components": [{"type": "Text", "fontSize": 18446744073709551615}]})",
+         "Text.fontSize: expected a whole number"},
         {R"({"name": "A", "components": [{"type": "Slider", "range": [5, 1]}]})",
          "range [min, max] needs min <= max"},
         {R"({"name": "A", "components": [{"type": "Image"}, {"type": "Image"}]})",
