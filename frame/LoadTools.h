@@ -17,6 +17,8 @@ ZD_ENUM(LoadType, int, Sprite = 0, AudioClip = 1)
 
 class LoadTools : public SingleTon<LoadTools> {
 public:
+    using LoadType = ::LoadType;
+
     std::map<std::string, std::shared_ptr<Texture2D>> TextureDict;
 
     // Shows the picture file `url` (relative to the private data folder) in `targetImg`: at once when it

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+class EventSystem;
 class Tween;
 
 class Tools : public SingleTon<Tools> {
@@ -43,6 +44,9 @@ public:
     // The Android API level, from the app bridge's "GetAndroidVersion".
     int GetAndroidSDKVersion();
     bool CheckIphone() const { return false; }
+    // Empties the raycaster's cache of hits. The event system hit-tests the laid-out tree afresh on every
+    // event and keeps no such cache, so there is nothing to empty.
+    void ClearRaycastResults(EventSystem* gRaycaster) const { (void)gRaycaster; }
     // The framework's log switch: writes nothing.
     template <class... A> void Log(A&&...) const {}
 
