@@ -112,15 +112,18 @@ PanelBase* PanelController::Open(const PanelType& type, const PanelParams& para)
 }
 
 namespace {
+// Every way out of the sequence takes the loading panel down, so a panel that fails to build (or is
+// destroyed while it builds) never leaves the screen covered.
 Routine LoadingSequence(Handle<PanelBase> panel, std::string name, PanelParams para) {
     auto& pc = PanelController::Instance();
+    const std::string loadingName = TypeNameOf<LoadingPanel>();
     auto fail = [&](const std::exception& e) {
         Log::Error(std::string("loading ") + name + " failed: " + e.what());
         if (auto* p = panel.Get()) {
             if (auto* go = p->panelTransform.Get()) Object::Destroy(go);
             Object::Destroy(p);
         }
-        pc.Close(TypeNameOf<LoadingPanel>());
+        pc.Close(loadingName);
     };
     try {
         pc.Open<LoadingPanel>({1.0f});
@@ -133,14 +136,28 @@ Routine LoadingSequence(Handle<PanelBase> panel, std::string name, PanelParams p
         co_return;
     }
     co_await WaitForSeconds{0.5f};
-    if (auto* p = panel.Get()) p->Inited();
+    try {
+        if (auto* p = panel.Get()) p->Inited();
+    } catch (const std::exception& e) {
+        fail(e);
+        co_return;
+    }
     co_await WaitForSeconds{0.5f};
     PanelBase* p = panel.Get();
-    if (!p) co_return;
+    if (!p) {
+        Log::Error("loading " + name + " failed: the panel was destroyed while it was building");
+        pc.Close(loadingName);
+        co_return;
+    }
     pc.panels.Add(name, panel);
-    p->OnShow(para);
-    p->OpenAnimation();
-    pc.Close(TypeNameOf<LoadingPanel>());
+    try {
+        p->OnShow(para);
+        p->OpenAnimation();
+    } catch (const std::exception& e) {
+        // Built and registered, as a panel whose OnShow fails after a plain Open.
+        Log::Error("showing " + name + " failed: " + e.what());
+    }
+    pc.Close(loadingName);
 }
 } // namespace
 

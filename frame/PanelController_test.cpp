@@ -43,6 +43,11 @@ using AlwaysPanel = Probe<CacheType::Always, PanelOrder::CanvasWindows>;
 using HeavyPanel = Probe<CacheType::RealTime, PanelOrder::Canvas, true>;
 struct A : Probe<CacheType::RealTime> {};
 struct B : Probe<CacheType::RealTime> {};
+// A heavy panel whose controls cannot be found once its template is built.
+struct BrokenHeavyPanel : Probe<CacheType::RealTime, PanelOrder::Canvas, true> {
+    ZD_COMPONENT_CLONE(BrokenHeavyPanel)
+    void Inited() override { throw PanelError("BrokenHeavyPanel: no close button"); }
+};
 struct NoTemplate : PanelBase {
     ZD_COMPONENT_CLONE(NoTemplate)
     void OnInit() override { PanelPath = "Prefabs/Nothing"; }
@@ -179,6 +184,25 @@ TEST_F(PanelTest, AHeavyPanelBuildsBehindTheLoadingPanel) {
     EXPECT_NE(pc.Get<HeavyPanel>(), nullptr);
     EXPECT_EQ(g_calls.back(), "OnShowed");
     EXPECT_EQ(pc.Get<LoadingPanel>(), nullptr);
+}
+
+TEST_F(PanelTest, AHeavyPanelThatFailsToBuildTakesTheLoadingPanelDownWithIt) {
+    EXPECT_EQ(pc.Open<BrokenHeavyPanel>(), nullptr);
+    ASSERT_NE(pc.Get<LoadingPanel>(), nullptr);
+    Step(1.2);
+    EXPECT_TRUE(box.Logged("BrokenHeavyPanel: no close button"));
+    EXPECT_EQ(pc.Get<LoadingPanel>(), nullptr); // the screen is usable again
+    EXPECT_EQ(pc.Get<BrokenHeavyPanel>(), nullptr);
+    EXPECT_EQ(Layer("Canvas")->ChildCount(), 0);
+    EXPECT_EQ(scene.Find("CanvasRoot")->GetComponent<PanelBase>(), nullptr);
+
+    // A building panel destroyed by someone else also ends the loading screen.
+    EXPECT_EQ(pc.Open<HeavyPanel>(), nullptr);
+    Step(0.2);
+    Object::Destroy(scene.Find("CanvasRoot")->GetComponent<HeavyPanel>());
+    Step(1.0);
+    EXPECT_EQ(pc.Get<LoadingPanel>(), nullptr);
+    EXPECT_EQ(pc.Get<HeavyPanel>(), nullptr);
 }
 
 TEST_F(PanelTest, AButtonPressPlaysTheClickAnimationThenCallsBack) {
