@@ -49,9 +49,11 @@ void CommonData::InitDefaultLanguage() {
 }
 
 void CommonData::SetLanguageName(const std::string& name) {
+    // Loaded aside first: a table that fails to load leaves the current texts and choice as they were.
+    OrderedMap<int, LanguageJsonObject> texts;
+    TableManager::Instance().LoadTable("Table/" + name, texts);
     languageName = name;
-    LanguageData.clear();
-    TableManager::Instance().LoadTable("Table/" + name, LanguageData);
+    LanguageData = std::move(texts);
     LocalDataManager::Instance().SaveGlobleData<std::string>("LanguageName", name);
     LangImageFlag();
 }

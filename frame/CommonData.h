@@ -38,7 +38,8 @@ public:
     void InitDefaultLanguage();
 
     const std::string& LanguageName() const { return languageName; }
-    // Switches the texts to the table `name` and saves the choice (written at the next sync).
+    // Switches the texts to the table `name` and saves the choice (written at the next sync). Throws
+    // TableError, changing nothing, when that table cannot be loaded.
     void SetLanguageName(const std::string& name);
     // False for the two Chinese tables, true for every other language.
     bool LangImageFlag();

@@ -120,6 +120,12 @@ TEST(CommonDataTest, LaunchLoadsTheDeviceLanguageThenTheSavedChoice) {
     EXPECT_EQ(Tools::Instance().GetLanguage(1), "NO___Id");
     EXPECT_TRUE(data.LangImageFlag());
 
+    // A table that cannot be loaded is an error and changes nothing: texts, name and saved choice stay.
+    EXPECT_THROW(data.SetLanguageName("language_Missing"), TableError);
+    EXPECT_EQ(data.LanguageName(), "language_German");
+    EXPECT_EQ(Tools::Instance().GetLanguage(10101), "Tippen");
+    EXPECT_FALSE(LocalDataManager::Instance().HasGlobleKey("LanguageName"));
+
     data.SetLanguageName("language_ChineseTraditional");
     EXPECT_FALSE(data.LangImageFlag());
     EXPECT_EQ(Tools::Instance().GetLanguage(10101), "點擊開始");
