@@ -633,9 +633,10 @@ COLORS = ['FFFFFF',
           'FFD1DC', 'FF9EB5', 'FF6F91', 'E84A5F', 'FFB7A1', 'FF9A5A', 'FFE08A', 'FFD23F',
           'E6F5A0', 'D8FFE8', 'C8F0C0', '9FE3C7', '4CC9A0', 'A8E6F0', '9CCBFF', '4A90E2', 'D9C2FF',
           'B9A7FF', '8A6FE8', 'F2B8E6', 'D16BA5']
-# Random colours reach the body too, so about half of them are skin tones that also make natural hair.
-RANDOM_COLORS = ['FFFFFF', 'FFF1E6', 'FFE0CC', 'F5CBA7', 'E0AC85', 'FFD1DC', 'FF9EB5', 'FFB7A1', 'FFE08A', 'FFF3B0', 'C8F0C0',
-                 '9FE3C7', 'A8E6F0', '9CCBFF', 'B9A7FF', 'D9C2FF', 'F2B8E6', 'E0C9B0']
+# Random colours reach the body too, so about half of them are skin tones that also make natural hair, and
+# the greens and blues are pale enough to read as a fair skin on a face (the stronger ones stay swatches).
+RANDOM_COLORS = ['FFFFFF', 'FFF1E6', 'FFE0CC', 'F5CBA7', 'E0AC85', 'FFD1DC', 'FF9EB5', 'FFB7A1', 'FFE08A', 'FFF3B0', 'DFF5D6',
+                 'D4F2E4', 'D6F1F5', 'D6E8FF', 'B9A7FF', 'D9C2FF', 'F2B8E6', 'E0C9B0']
 INITIAL = [pid(1, 1), pid(2, 1), pid(3, 1), pid(4, 1), pid(6, 1), pid(7, 1), pid(8, 1), pid(12, 3), pid(11, 1), pid(16, 3)]
 REWARD = [p['id'] for p in parts if not p['active']]
 
