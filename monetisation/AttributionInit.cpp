@@ -36,6 +36,10 @@ void AttributionInit::Update() {
     if (service_) service_->Pump();
 }
 
+void AttributionInit::OnDestroy() {
+    if (service_) service_->SetListener(nullptr);
+}
+
 std::string AttributionInit::SourceOf(const std::map<std::string, std::string>& conversion) {
     auto status = conversion.find("af_status");
     if (status == conversion.end()) return "";

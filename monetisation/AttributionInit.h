@@ -3,6 +3,7 @@
 // the service's debug mode, initialises it with the developer key and the app id (and itself as the
 // listener when getConversionData is on) and starts it. A successful conversion writes the user
 // property "source" once: "organic", the lower-cased media source, or empty text.
+#include "frame/SingleTon.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/sdk/Attribution.h"
 
@@ -28,6 +29,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // The service may outlive this object (it can be shared); it stops reporting here.
+    void OnDestroy() override;
 
     void onConversionDataSuccess(const std::string& conversionData) override;
     void onConversionDataFail(const std::string& error) override;
@@ -56,4 +59,4 @@ private:
     AttributionService* service_ = nullptr;
 };
 
-class AttributionSDK {};
+class AttributionSDK : public SingleTon<AttributionSDK> {};
