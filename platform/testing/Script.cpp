@@ -77,7 +77,8 @@ bool KnownKey(std::string_view name, Key& key) {
 std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, ScriptError& error) {
     std::vector<ScriptCommand> out;
     int lineNo = 0;
-    std::size_t pos = 0;
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is not part of the first line.
+    std::size_t pos = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (pos <= text.size()) {
         std::size_t end = text.find('\n', pos);
         if (end == std::string_view::npos) end = text.size();

@@ -60,6 +60,19 @@ TEST(ScriptParse, CommandsAndTheirArguments) {
     EXPECT_EQ(c[11].kind, K::Quit);
 }
 
+TEST(ScriptParse, ByteOrderMarkAndWindowsLineEndingsAreAccepted) {
+    ScriptError err;
+    auto cmds = ParseScript("\xEF\xBB\xBF"
+                            "frames 2\r\n"
+                            "expect Canvas/title text=Hi\r\n",
+                            err);
+    ASSERT_TRUE(cmds) << err.line << ": " << err.message;
+    ASSERT_EQ(cmds->size(), 2u);
+    EXPECT_EQ((*cmds)[0].a, 2);
+    EXPECT_EQ((*cmds)[1].text, "Hi");
+    EXPECT_EQ((*cmds)[1].line, 2);
+}
+
 TEST(ScriptParse, BadLinesNameTheLine) {
     struct Case {
         const char* script;
