@@ -1,6 +1,7 @@
 #include "frame/LanguageText.h"
 
 #include "frame/Tools.h"
+#include "platform/resources/TemplateRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
@@ -16,4 +17,9 @@ LanguageText* LanguageText::Attach(GameObject* textObject, int id) {
     lt->langId = id;
     lt->Refresh();
     return lt;
+}
+
+void LanguageText::RegisterTemplateComponent() {
+    if (TemplateRegistry::IsKnown("LanguageText")) return;
+    TemplateRegistry::RegisterComponent<LanguageText>("LanguageText", {{"langId", &LanguageText::langId}});
 }

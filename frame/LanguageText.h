@@ -15,4 +15,8 @@ public:
 
     // Adds (or finds) the LanguageText beside the object's Text, sets its number and shows it.
     static LanguageText* Attach(GameObject* textObject, int langId);
+
+    // Lets UI templates name the component, {"type": "LanguageText", "langId": 10101}. Call once at
+    // start-up before loading such templates; later calls do nothing.
+    static void RegisterTemplateComponent();
 };

@@ -2,6 +2,7 @@
 
 #include "frame/AssetPath.h"
 #include "frame/GameLanuch.h"
+#include "frame/LanguageText.h"
 #include "frame/LoadingPanel.h"
 #include "frame/TypeRegistry.h"
 #include "monetisation/SDKManager.h"
@@ -20,6 +21,7 @@ void RegisterZandoroTypes() {
     TypeRegistry::Register<GameInit, IGame>("GameInit");
     TypeRegistry::Register<StartPanel, PanelBase>("StartPanel");
     TypeRegistry::Register<LoadingPanel, PanelBase>("LoadingPanel");
+    LanguageText::RegisterTemplateComponent();
 }
 
 bool BootZandoro(AppHost& host, const LaunchSettings& settings) {

@@ -17,8 +17,9 @@ struct LaunchSettings {
     bool debugAds = false;
 };
 
-// Registers the app's classes (panels and the entry point) with the class registry. BootZandoro calls
-// it; modules above this one register their own panels beside it.
+// Registers the app's classes (panels and the entry point) with the class registry, and the frame's
+// template components with the template registry. BootZandoro calls it; modules above this one register
+// their own panels beside it.
 void RegisterZandoroTypes();
 
 // Returns false (logged) when the first scene's template cannot be built.
