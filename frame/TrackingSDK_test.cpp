@@ -80,3 +80,27 @@ TEST(TrackingSDKTest, EventsSurviveAProcessThatEndsBeforeTheUpload) {
         found = found || line.find("\"click_name\":\"save\"") != std::string::npos;
     EXPECT_TRUE(found);
 }
+
+TEST(TrackingSDKTest, UserPropertyModesAcrossLaunches) {
+    FrameSandbox box;
+    AnalyticsOptions o;
+    o.folder = box.root / "analytics";
+    for (int launch = 1; launch <= 2; ++launch) {
+        CommonData::Instance().analyzeCountry = true;
+        auto& sdk = TrackingSDK::Instance();
+        sdk.InitAnalytics(o);
+        const std::string stamp = "2026-01-0" + std::to_string(launch) + " 10:00:00";
+        sdk.SetProperty("zelta_registdate", stamp, PropertyType::Once);
+        sdk.SetProperty("zelta_last_quit", stamp, PropertyType::Replace);
+        sdk.SetProperty("zelta_total_open", 1LL, PropertyType::Add);
+        sdk.SetProperty("zelta_other", 5LL, static_cast<PropertyType>(7)); // not a mode: nothing
+        if (launch == 2) {
+            const auto p = nlohmann::json::parse(sdk.Service()->UserProperties());
+            EXPECT_EQ(p["zelta_registdate"], "2026-01-01 10:00:00");
+            EXPECT_EQ(p["zelta_last_quit"], "2026-01-02 10:00:00");
+            EXPECT_EQ(p["zelta_total_open"], 2);
+            EXPECT_FALSE(p.contains("zelta_other"));
+        }
+        TrackingSDK::SetInstance(nullptr); // the process ends
+    }
+}
