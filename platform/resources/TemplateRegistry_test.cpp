@@ -38,10 +38,14 @@ public:
     Mode mode = Mode::Dot;
     std::shared_ptr<Sprite> picture;
     Handle<Image> icon;
+    Handle<Image> lateIcon;
     // Set by the late "pulse" setting: whether the icon reference was in place by then.
     bool iconReadyWhenLate = false;
 
-    void RemapReferences(const CloneMap& map) override { icon = map.Map(icon); }
+    void RemapReferences(const CloneMap& map) override {
+        icon = map.Map(icon);
+        lateIcon = map.Map(lateIcon);
+    }
 };
 
 // A graphic of the app's own: it takes the graphic settings every platform graphic takes.
@@ -65,6 +69,7 @@ void RegisterTestComponents() {
              {"mode", S::Enum(&Badge::mode, {{"Dot", Badge::Mode::Dot}, {"Number", Badge::Mode::Number}})},
              {"picture", S::Sprite([](Badge& b, std::shared_ptr<Sprite> s) { b.picture = std::move(s); })},
              {"icon", S::Ref<Image>([](Badge& b, Image* i) { b.icon = Handle<Image>(i); })},
+             {"lateIcon", S::Ref<Image>([](Badge& b, Image* i) { b.lateIcon = Handle<Image>(i); }).Late()},
              {"pulse", S::Bool([](Badge& b, const bool&) { b.iconReadyWhenLate = b.icon.Get(); }).Late()}}));
         EXPECT_TRUE(TemplateRegistry::RegisterComponent<Swatch>("Swatch", {{"index", &Swatch::index}}));
         return true;
@@ -90,7 +95,7 @@ protected:
 
 const char* kBadgeTemplate = R"({"name": "Cell", "children": [
   {"name": "icon", "components": [{"type": "Image"}]},
-  {"name": "badge", "components": [{"type": "Badge", "pulse": true, "icon": "icon", "count": 7, "scale": 1.5,
+  {"name": "badge", "components": [{"type": "Badge", "pulse": true, "icon": "icon", "lateIcon": "icon", "count": 7, "scale": 1.5,
      "glow": true, "label": "新", "offset": [3, -4], "tint": "FF000080", "mode": "Number",
      "picture": "DressUI/dot", "enabled": false}]},
   {"name": "swatch", "components": [{"type": "Swatch", "index": 3, "color": "00FF00FF", "raycastTarget": false,
@@ -115,6 +120,7 @@ TEST_F(TemplateRegistryTest, RegisteredComponentsTakeTypedSettingsLikeBuiltInOne
     EXPECT_FALSE(badge->enabled()) << "a behaviour takes \"enabled\"";
     EXPECT_EQ(badge->icon.Get(), cell->Find("icon")->GetComponent<Image>());
     EXPECT_TRUE(badge->iconReadyWhenLate) << "a late setting runs after the references";
+    EXPECT_EQ(badge->lateIcon.Get(), badge->icon.Get()) << "a late reference is resolved too";
 
     auto* swatch = cell->Find("swatch")->GetComponent<Swatch>();
     ASSERT_TRUE(swatch);
