@@ -4,6 +4,7 @@
 // record, written at once when saved. Paths are relative to the private data folder; a path without a
 // dot after its first character gets the save files' extension (fomatUrl). Main thread only.
 #include "frame/SingleTon.h"
+#include "frame/TypeName.h"
 #include "platform/storage/SaveStore.h"
 
 #include <optional>
@@ -41,15 +42,22 @@ public:
     // Removes a key and writes the file at once.
     void DelGlobleKey(const std::string& key);
 
-    // Puts `data` under its record name into the cached record file; saveDataToFile also writes it.
+    // Puts `data` under its record name (by default its class name, "AvatarDressData") into the cached
+    // record file; saveDataToFile also writes it, false (logged by the store) when the write failed.
     template <class T>
     void SaveData(const T& data, const std::string& pathName, const std::string& recordName) {
         Store().Save<T>(recordName, data, fomatUrl(pathName));
+    }
+    template <class T> void SaveData(const T& data, const std::string& pathName) {
+        SaveData(data, pathName, TypeNameOf<T>());
     }
     template <class T>
     bool saveDataToFile(const T& data, const std::string& pathName, const std::string& recordName) {
         SaveData(data, pathName, recordName);
         return Store().Store(fomatUrl(pathName));
+    }
+    template <class T> bool saveDataToFile(const T& data, const std::string& pathName) {
+        return saveDataToFile(data, pathName, TypeNameOf<T>());
     }
     // The value under `key` in the record file (read from storage into memory on first use), or
     // `defaultV` (a default T when none is given) when the file or the key is absent.

@@ -62,6 +62,42 @@ TEST(LocalDataManagerTest, RecordFilesAreWrittenAtOnceAndReadWithDefaults) {
     EXPECT_FALSE(m.FileExists("VantorAvatarData/AvatarData_1"));
 }
 
+// A saved record, named by its class in the record file.
+struct SampleRecord : LocalData {
+    std::string roleName;
+};
+
+TEST(LocalDataManagerTest, ARecordIsFiledUnderItsClassName) {
+    FrameSandbox box;
+    SaveTypes::Register<SampleRecord>(
+        "SampleRecord",
+        [](SaveWriter& w, const SampleRecord& r) {
+            w.WriteProperty("SaveNameID", r.SaveNameID);
+            w.WriteProperty("roleName", r.roleName);
+        },
+        [](SaveReader& r, SampleRecord& v) {
+            for (std::string n; r.NextProperty(n);)
+                if (n == "SaveNameID")
+                    v.SaveNameID = r.Read<int>();
+                else if (n == "roleName")
+                    v.roleName = r.Read<std::string>();
+        });
+    auto& m = LocalDataManager::Instance();
+    m.init();
+    SampleRecord rec;
+    rec.SaveNameID = 2;
+    rec.roleName = "Mia";
+    EXPECT_TRUE(m.saveDataToFile(rec, "Works/Role_2"));
+    auto stored = box.Reopen();
+    EXPECT_EQ(stored->GetKeys("Works/Role_2" + std::string(SaveStore::Extension())),
+              (std::vector<std::string>{"SampleRecord"}));
+    EXPECT_EQ(m.ReadData<SampleRecord>("SampleRecord", "Works/Role_2").roleName, "Mia");
+    m.SaveData(SampleRecord{}, "Works/Role_3"); // cached only
+    EXPECT_TRUE(m.FileExists("Works/Role_3"));
+    EXPECT_FALSE(box.Reopen()->FileExists("Works/Role_3" + std::string(SaveStore::Extension())));
+    SaveTypes::Unregister<SampleRecord>();
+}
+
 TEST(PrefsDataTest, EncodingsAndStoredDefaults) {
     FrameSandbox box;
     auto& p = PrefsData::Instance();
