@@ -70,6 +70,11 @@ TEST_F(ResourcesTest, SpriteReferencesResolveThroughItemAndThumbnailGroups) {
     // Opened once: the same group and the same (shared) sprite.
     EXPECT_EQ(Resources::LoadSpriteGroup("DressUI"), Resources::LoadSpriteGroup("DressUI"));
     EXPECT_EQ(Resources::LoadSprite("DressUI", "btn_ok"), ok);
+    // Keys are kept as given: two spellings open the same file twice, as two groups.
+    auto lower = Resources::LoadSpriteGroup("dressui");
+    ASSERT_TRUE(lower);
+    EXPECT_NE(lower, Resources::LoadSpriteGroup("DressUI"));
+    EXPECT_EQ(lower, Resources::LoadSpriteGroup("dressui"));
 
     LogCapture log;
     EXPECT_FALSE(Resources::LoadSprite("DressUI/missing"));
