@@ -3,6 +3,7 @@
 #include "frame/GardenTools.h"
 #include "frame/Tools.h"
 #include "frame/Utility.h"
+#include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -92,4 +93,28 @@ TEST(ToolsTest, OnlyWebAndStoreAddressesAreOpened) {
     EXPECT_TRUE(tools.RequestAndroidPermission("WRITE", 29));
     EXPECT_FALSE(tools.RequestAndroidPermission("WRITE", 30));
     AndroidBridge::Install(nullptr);
+}
+
+TEST(GardenToolsTest, TextColourCheckPaintsShortValuesAndRestoresTheFirstSeenColour) {
+    FrameSandbox box;
+    LocalDataManager::Instance().init();
+    GameObject go("price");
+    auto* text = go.AddComponent<Text>();
+    text->color = Color{10, 20, 30, 255};
+    GardenTools g;
+    const Color red{253, 95, 78, 255};
+    struct Step {
+        int stored; // the global value "Coin" (-1: not stored, read as 0)
+        bool enough;
+        Color shown;
+    } steps[] = {{-1, false, red},
+                 {3, false, red},
+                 {5, true, {10, 20, 30, 255}},
+                 {4, false, red},
+                 {9, true, {10, 20, 30, 255}}};
+    for (const auto& s : steps) {
+        if (s.stored >= 0) LocalDataManager::Instance().SaveGlobleData<int>("Coin", s.stored);
+        EXPECT_EQ(g.ChangeTextColor(*text, "Coin", 5), s.enough) << s.stored;
+        EXPECT_EQ(text->color, s.shown) << s.stored;
+    }
 }
