@@ -1,5 +1,7 @@
 #include "frame/JsonBase.h"
 
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -12,7 +14,17 @@ const json* Value(const void* object, const char* key) {
 }
 
 [[noreturn]] void Wrong(const char* key, const char* want, const json& v) {
-    throw JsonFieldError(std::string("field \"") + key + "\" should be " + want + " but is " + v.type_name());
+    // A number is shown as it stands (2.5, 4294967297), anything else by its kind.
+    throw JsonFieldError(std::string("field \"") + key + "\" should be " + want + " but is " +
+                         (v.is_number() ? v.dump() : std::string(v.type_name())));
+}
+
+// An integer that an int field can hold (the parser keeps every integer in 64 bits).
+bool IsInt(const json& v) {
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::numeric_limits<int>::max();
+    if (!v.is_number_integer()) return false;
+    const auto n = v.get<std::int64_t>();
+    return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
 }
 
 template <class T, class Check>
@@ -32,7 +44,7 @@ void ReadList(const void* object, const char* key, std::vector<T>& out, const ch
 void JsonFields::Read(const char* key, int& out) const {
     const json* v = Value(object_, key);
     if (!v) return;
-    if (!v->is_number_integer()) Wrong(key, "an integer", *v);
+    if (!IsInt(*v)) Wrong(key, "an integer", *v);
     out = v->get<int>();
 }
 
@@ -49,7 +61,7 @@ void JsonFields::Read(const char* key, bool& out) const {
     if (v->is_boolean())
         out = v->get<bool>();
     else if (v->is_number_integer())
-        out = v->get<int>() != 0;
+        out = v->get<std::int64_t>() != 0;
     else
         Wrong(key, "a boolean", *v);
 }
@@ -62,7 +74,7 @@ void JsonFields::Read(const char* key, std::string& out) const {
 }
 
 void JsonFields::Read(const char* key, std::vector<int>& out) const {
-    ReadList(object_, key, out, "a list of integers", [](const json& e) { return e.is_number_integer(); });
+    ReadList(object_, key, out, "a list of integers", IsInt);
 }
 void JsonFields::Read(const char* key, std::vector<float>& out) const {
     ReadList(object_, key, out, "a list of numbers", [](const json& e) { return e.is_number(); });

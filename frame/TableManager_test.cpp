@@ -62,6 +62,10 @@ TEST(TableManagerTest, FailuresNameTheLineAndKeepEarlierRows) {
     } cases[] = {
         {"bad", Lines({R"({"ID":1})", "not json", R"({"ID":2})"}), 1, "line 3"},
         {"type", Lines({R"({"ID":"one"})"}), 0, "\"ID\" should be an integer"},
+        // A number that does not fit an int field is no row, not a wrapped-around key.
+        {"big", Lines({R"({"ID":1})", R"({"ID":4294967297})"}), 1, "\"ID\" should be an integer"},
+        {"bigList", Lines({R"({"ID":1,"list":[1,-3000000000]})"}), 0,
+         "\"list\" should be a list of integers"},
         {"dup", Lines({R"({"ID":1})", R"({"ID":1})"}), 1, "duplicate ID 1"},
         // A line feed after the closing bracket makes the bracket a row.
         {"lf", Lines({R"({"ID":1})"}) + "\n", 1, "not a JSON object"},
