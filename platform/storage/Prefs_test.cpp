@@ -73,3 +73,29 @@ TEST(Prefs, CorruptFileIsKeptAsideAndPrefsStartEmpty) {
         }
     }
 }
+
+TEST(Prefs, AWriteFailingAtAnyStepLeavesTheOldFileAndIsRetried) {
+    const WriteStep steps[] = {WriteStep::CreateTemp, WriteStep::WriteData, WriteStep::SyncFile,
+                               WriteStep::CloseFile,  WriteStep::Rename,    WriteStep::SyncFolder};
+    for (WriteStep step : steps) {
+        SCOPED_TRACE(WriteStepName(step));
+        TempFolder dir;
+        auto file = dir.path / "prefs.json";
+        Prefs prefs(file);
+        prefs.SetAutoSave(false);
+        prefs.SetInt("a", 1);
+        prefs.SetString("s", std::string(3000, 'x'));
+        ASSERT_TRUE(prefs.Save());
+        prefs.SetInt("a", 2);
+        AtomicFile::SetWriteFaultHook([step](WriteStep s) { return s == step; });
+        {
+            LogCapture log;
+            EXPECT_FALSE(prefs.Save());
+        }
+        AtomicFile::SetWriteFaultHook(nullptr);
+        EXPECT_EQ(Prefs(file).GetInt("a"), step == WriteStep::SyncFolder ? 2 : 1);
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"prefs.json"}) << "nothing torn or moved aside";
+        EXPECT_TRUE(prefs.Save());
+        EXPECT_EQ(Prefs(file).GetInt("a"), 2);
+    }
+}

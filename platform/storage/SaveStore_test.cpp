@@ -298,3 +298,26 @@ TEST_F(SaveStoreTest, FilesAndKeysAreListedAndDeleted) {
     EXPECT_TRUE(std::filesystem::is_directory(dir.path / "works"));
     EXPECT_EQ(store.GetFiles("works").size(), 3u);
 }
+
+TEST_F(SaveStoreTest, AWriteFailingAtAnyStepLeavesTheOldFileAndIsRetried) {
+    const WriteStep steps[] = {WriteStep::CreateTemp, WriteStep::WriteData, WriteStep::SyncFile,
+                               WriteStep::CloseFile,  WriteStep::Rename,    WriteStep::SyncFolder};
+    for (WriteStep step : steps) {
+        SCOPED_TRACE(WriteStepName(step));
+        TempFolder folder;
+        SaveStore store(folder.path);
+        store.Save("SaveRoleID", 1, "g.json");
+        store.Save("name", std::string(3000, 'a'), "g.json"); // big enough that half a write is torn JSON
+        ASSERT_TRUE(store.Store("g.json"));
+        store.Save("SaveRoleID", 2, "g.json");
+        AtomicFile::SetWriteFaultHook([step](WriteStep s) { return s == step; });
+        EXPECT_FALSE(store.Store("g.json"));
+        AtomicFile::SetWriteFaultHook(nullptr);
+        // Until the rename the old file stands; only the folder flush fails after the new one is in.
+        const int expected = step == WriteStep::SyncFolder ? 2 : 1;
+        EXPECT_EQ(SaveStore(folder.path).Load("SaveRoleID", "g.json", 0), expected);
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"g.json"}) << "nothing torn or moved aside";
+        EXPECT_TRUE(store.Sync());
+        EXPECT_EQ(SaveStore(folder.path).Load("SaveRoleID", "g.json", 0), 2);
+    }
+}
