@@ -4,6 +4,7 @@
 #include "frame/LoadTools.h"
 #include "platform/core/Texture2D.h"
 #include "platform/resources/PngCodec.h"
+#include "platform/resources/TestFixtures.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/TimeTestSupport.h"
 #include "platform/ui/RawImage.h"
@@ -76,4 +77,22 @@ TEST(AssetBundleLoaderTest, ReleasingTheCachesAlsoReleasesThePlatformsGroups) {
     EXPECT_EQ(Resources::LoadSpriteGroup("Probe"), nullptr); // the failed open is remembered
     loader.UnloadUnUsedAtlas(false);
     EXPECT_NE(Resources::LoadSpriteGroup("Probe"), nullptr);
+}
+
+TEST(AssetBundleLoaderTest, FileNamesAreLowerCasedAndPictureNamesKeptAsGiven) {
+    FrameSandbox box;
+    const auto png = TestFixtures::SolidPng(4, 4, 255, 0, 0);
+    ASSERT_TRUE(TestFixtures::WriteZip((box.root / "item/hat01.bytes").string(), {{"Hat01.png", png}}));
+    ASSERT_TRUE(TestFixtures::WriteZip((box.root / "thumb/dressui.bytes").string(), {{"TabOn.png", png}}));
+    AssetBundleLoader loader;
+    EXPECT_NE(loader.GetABAsset("Hat01"), nullptr);
+    EXPECT_NE(loader.GetGroupAssetsFromAB("DressUI", "TabOn"), nullptr);
+    EXPECT_EQ(loader.GetGroupAssetsFromAB("DressUI", "tabon"), nullptr); // names inside keep their case
+    EXPECT_EQ(loader.GetGroupAssetsFromAB("DressUI", "Missing"), nullptr);
+
+    LoaderManager::Instance().loader = std::make_unique<AssetBundleLoader>();
+    EXPECT_NE(EaseUse::LoadSprite("Hat01"), nullptr);
+    EXPECT_NE(EaseUse::LoadSprite("DressUI", "TabOn"), nullptr);
+    LoaderManager::Instance().loader.reset();
+    EXPECT_EQ(EaseUse::LoadSprite("Hat01"), nullptr); // no loader: nothing
 }
