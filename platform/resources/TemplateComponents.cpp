@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <set>
+#include <typeindex>
 
 namespace {
 void DefineRect(ComponentDef& def) {
@@ -419,14 +420,19 @@ bool TemplateRegistry::IsKnown(std::string_view typeName) {
     return Defs().find(typeName) != Defs().end();
 }
 
-bool TemplateRegistry::Register(const std::string& typeName, std::function<Component*(GameObject&)> add,
-                                Base base, std::vector<Own> settings) {
+bool TemplateRegistry::Register(const std::string& typeName, std::type_index type,
+                                std::function<Component*(GameObject&)> add, Base base,
+                                std::vector<Own> settings) {
+    // The C++ type behind each name registered from outside the platform (built-in names are not here).
+    static std::map<std::string, std::type_index, std::less<>> registered;
     auto refuse = [&](const std::string& why) {
         Log::Error("TemplateRegistry: cannot register component \"" + typeName + "\": " + why);
         return false;
     };
     if (typeName.empty()) return refuse("the type name is empty");
-    if (IsKnown(typeName)) return refuse("a component of that name is already registered");
+    const auto previous = registered.find(typeName);
+    if (IsKnown(typeName) && (previous == registered.end() || previous->second != type))
+        return refuse("a component of that name is already registered");
     ComponentDef def;
     def.add = std::move(add);
     switch (base) {
@@ -455,6 +461,7 @@ bool TemplateRegistry::Register(const std::string& typeName, std::function<Compo
             return refuse("setting \"" + own.name + "\" has no parser");
         if (own.late) it->second = MakeLate(std::move(it->second));
     }
-    Defs().emplace(typeName, std::move(def));
+    Defs().insert_or_assign(typeName, std::move(def));
+    registered.insert_or_assign(typeName, type);
     return true;
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -362,8 +363,10 @@ class TemplateRegistry {
 public:
     enum class Base { Component, Behaviour, Graphic, Selectable };
 
-    // Returns false, logging why, when the name is empty or already taken (by a built-in or an earlier
-    // registration), or when a setting name is empty, "type", or given twice; nothing is registered then.
+    // Returns false, logging why, when the name is empty or taken (by a built-in type or by another
+    // registered type), or when a setting name is empty, "type", or given twice; nothing changes then.
+    // Registering the same type under the same name again replaces its settings (a second boot in one
+    // process, as tests do, needs no guard).
     template <class T>
     static bool RegisterComponent(const std::string& typeName,
                                   std::vector<std::pair<std::string, TemplateSetting<T>>> settings = {}) {
@@ -382,7 +385,7 @@ public:
         for (auto& [name, setting] : settings)
             own.push_back({name, setting.installer(), setting.late()});
         return Register(
-            typeName, [](GameObject& go) -> Component* { return go.AddComponent<T>(); }, base,
+            typeName, typeid(T), [](GameObject& go) -> Component* { return go.AddComponent<T>(); }, base,
             std::move(own));
     }
 
@@ -395,6 +398,6 @@ private:
         std::function<void(ComponentDef&, const std::string&)> install;
         bool late = false;
     };
-    static bool Register(const std::string& typeName, std::function<Component*(GameObject&)> add, Base base,
-                         std::vector<Own> settings);
+    static bool Register(const std::string& typeName, std::type_index type,
+                         std::function<Component*(GameObject&)> add, Base base, std::vector<Own> settings);
 };

@@ -200,6 +200,12 @@ TEST_F(TemplateRegistryTest, RegistrationRefusesTakenNamesAndBadSettingLists) {
         EXPECT_FALSE(TemplateRegistry::RegisterComponent<Swatch>(c.type, c.settings));
         EXPECT_THAT(log.all, HasSubstr(c.logged));
     }
+    // The same type again under its own name replaces its settings.
+    EXPECT_TRUE(TemplateRegistry::RegisterComponent<Swatch>("Swatch", {{"index", &Swatch::index}}));
+    auto t =
+        Template::Parse(R"({"name": "A", "components": [{"type": "Swatch", "index": 5}]})", "Prefabs/Again");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(InstantiateDetached(*t)->GetComponent<Swatch>()->index, 5);
     for (const char* refused : {"Swatch2", "Swatch3", "Swatch4"})
         EXPECT_FALSE(TemplateRegistry::IsKnown(refused)) << refused;
     EXPECT_TRUE(TemplateRegistry::IsKnown("Badge"));
