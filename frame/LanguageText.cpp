@@ -2,8 +2,11 @@
 
 #include "frame/Tools.h"
 #include "platform/resources/TemplateRegistry.h"
+
+// The registry's setting parsers read JSON values inline; they need the complete type.
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
+#include <nlohmann/json.hpp>
 
 void LanguageText::Refresh() {
     if (langId == -1) return;

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 TEST(LocalDataManagerTest, FomatUrlAppendsTheExtensionUnlessADotFollowsTheFirstCharacter) {
     const std::string ext(SaveStore::Extension());
     EXPECT_EQ(LocalDataManager::fomatUrl("GlobleData/GlobleData"), "GlobleData/GlobleData" + ext);
@@ -188,6 +191,23 @@ TEST(DayAndOfflineCountersTest, FirstReadsAndStoredForms) {
     EXPECT_EQ(Helper::IsNewDay("SignDay"), 1); // nothing stored: yesterday's midnight
     Helper::SetNewDay("SignDay");
     EXPECT_EQ(Helper::IsNewDay("SignDay"), 0);
+
+    // Days are counted on the local calendar: from midnight before the spring daylight-saving change
+    // to half past midnight the day after is one day, although only 23.5 hours pass.
+    const char* oldTz = std::getenv("TZ");
+    const std::string savedTz = oldTz ? oldTz : "";
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    const std::time_t marchMidnight = 1774738800; // 2026-03-29 00:00 CET; clocks go forward at 02:00
+    LocalDataManager::Instance().SaveGlobleData<long long>("DstDay", marchMidnight);
+    EXPECT_EQ(Helper::IsNewDayAt("DstDay", marchMidnight + 23 * 3600 + 1800), 1); // 03-30 00:30 CEST
+    EXPECT_EQ(Helper::IsNewDayAt("DstDay", marchMidnight + 22 * 3600), 0);        // 03-29 23:00 CEST
+    EXPECT_EQ(Helper::IsNewDayAt("Unset", marchMidnight + 23 * 3600 + 1800), 1);
+    if (oldTz)
+        setenv("TZ", savedTz.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 
     auto& t = TIO_TimeManager::Instance();
     EXPECT_EQ(t.GetOfflineTimeToInt(TimeType::Second, "Offline"), 0); // absent: set to now first
