@@ -1,5 +1,6 @@
 #include "platform/testing/Script.h"
 
+#include "platform/scene/GameObject.h"
 #include "platform/testing/TestHost.h"
 
 #include <charconv>
@@ -72,6 +73,15 @@ bool KnownKey(std::string_view name, Key& key) {
     return false;
 }
 
+// A user can only touch what is on the screen: an object whose centre lies outside it (scrolled or slid
+// out of view, or laid out for another screen shape) cannot be tapped or dragged. Missing and inactive
+// objects count as reachable here; the host reports those itself.
+bool Reachable(TestHost& host, const std::string& path) {
+    GameObject* go = host.Find(path);
+    if (!go || !go->activeInHierarchy()) return true;
+    Vector2 p = host.CenterOf(*go), size = host.host().ScreenSize();
+    return p.x >= 0 && p.y >= 0 && p.x <= size.x && p.y <= size.y;
+}
 } // namespace
 
 std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, ScriptError& error) {
@@ -204,12 +214,14 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         host_.Frames(static_cast<int>(c.a));
         return true;
     case K::Tap:
+        if (!Reachable(host_, c.path)) return Fail(c, "tap " + c.path + ": the object is off the screen");
         if (!host_.Tap(c.path, &error)) return Fail(c, "tap " + c.path + ": " + error);
         return true;
     case K::TapXY:
         host_.TapAt(host_.ReferenceToScreen({static_cast<float>(c.a), static_cast<float>(c.b)}));
         return true;
     case K::Drag:
+        if (!Reachable(host_, c.path)) return Fail(c, "drag " + c.path + ": the object is off the screen");
         if (!host_.Drag(c.path, {static_cast<float>(c.a), static_cast<float>(c.b)}, c.seconds, &error))
             return Fail(c, "drag " + c.path + ": " + error);
         return true;

@@ -126,6 +126,12 @@ struct Fixture {
         });
         GameObject* label = btn->CreateChild("label");
         label->AddComponent<Text>()->text = "Hide";
+        // Below the bottom edge: scrolled or slid out of view, not something a user can touch.
+        GameObject* below = root->CreateChild("below");
+        below->transform().sizeDelta = {300, 150};
+        below->transform().anchoredPosition = {0, -1200};
+        below->AddComponent<Image>();
+        below->AddComponent<Button>()->onClick.AddListener([this] { ++clicks; });
         GameObject* field = root->CreateChild("name");
         field->transform().sizeDelta = {600, 120};
         field->transform().anchoredPosition = {0, -400};
@@ -189,6 +195,8 @@ TEST(ScriptRun, FailuresPrintTheLineAndStop) {
         {"expect Canvas/hide text=Show\n",
          "demo.script:1: expect Canvas/hide: text is \"Hide\", not \"Show\""},
         {"drag Canvas/nope 1 2\n", "demo.script:1: drag Canvas/nope: no object at this path"},
+        {"tap Canvas/below\n", "demo.script:1: tap Canvas/below: the object is off the screen"},
+        {"drag Canvas/below 0 -500\n", "demo.script:1: drag Canvas/below: the object is off the screen"},
     };
     for (const auto& c : cases) {
         Fixture f;
