@@ -1,7 +1,12 @@
 // The dress screen's worst case drawn off-screen at 1080 x 1920, per backend, plus its layout pass.
 // Counters: uploads and text renders per frame in the timed (steady) loop; both should be 0.
+#include "platform/core/Material.h"
+#include "platform/core/Sprite.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextureCache.h"
 #include "platform/render/testdata/DressScene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 
 #include <benchmark/benchmark.h>
@@ -67,6 +72,36 @@ void BM_DressFirstFrameSoftware(benchmark::State& state) {
     }
 }
 
+// The save window's filter overlay while its strength slider is dragged: a 1080 x 1080 picture whose
+// HSV-adjust material changes every frame, so its adjusted copy is recomputed and uploaded each frame.
+void BM_FilterOverlayDrag(benchmark::State& state) {
+    Scene scene;
+    GameObject* canvas = scene.CreateRoot("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* overlay = canvas->CreateChild("Afilter");
+    overlay->transform().sizeDelta = {1080, 1080};
+    std::vector<std::uint8_t> px(1080u * 1080u * 4u);
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        px[i] = static_cast<std::uint8_t>(i / 4 % 1080 / 5);
+        px[i + 1] = 200;
+        px[i + 2] = static_cast<std::uint8_t>(i / 4 / 1080 / 5);
+        px[i + 3] = 255;
+    }
+    auto* image = overlay->AddComponent<Image>();
+    image->sprite = Sprite::FromTexture(std::make_shared<Texture2D>(1080, 1080, std::move(px)));
+    auto material = Material::Hsv({-0.8f, 1, 1, -0.8f});
+    image->material = material;
+    auto renderer = Renderer::CreateOffscreen(1080, 1920);
+    Layout::Resolve(scene, renderer->ScreenSize());
+    renderer->Draw(scene);
+    int frame = 0;
+    for (auto _ : state) {
+        material->SetVector(Material::kHsvProperty, {-0.8f, 1, 1, 0.2f * (++frame % 5) - 1});
+        renderer->Draw(scene);
+    }
+    state.counters["copies"] = static_cast<double>(renderer->Textures().VariantCount());
+}
+
 void BM_DressLayout(benchmark::State& state) {
     Scene scene;
     auto built = DressScene::Build(scene);
@@ -80,5 +115,6 @@ BENCHMARK(BM_DressFrameSoftwareOneChange)->Unit(benchmark::kMillisecond)->MinTim
 BENCHMARK(BM_DressFrameSoftwareNoLayers)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_DressFrameGles2)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_DressFirstFrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterOverlayDrag)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DressLayout)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -134,6 +134,8 @@ std::shared_ptr<Texture2D> Texture(const std::string& path);
 // A material setting: a resource path (shared material) or an inline object (a new material per
 // instance). Returns an empty function with `error` set when the value is neither.
 std::function<std::shared_ptr<::Material>()> MaterialSource(const nlohmann::json& v, std::string& error);
+// The resource path a material setting names ("" for null, "" or an inline material).
+std::string MaterialPath(const nlohmann::json& v);
 } // namespace TemplateRefs
 
 template <class C>
@@ -145,7 +147,7 @@ DefBuilder<C>& DefBuilder<C>::MaterialRef(const char* name,
         auto source = TemplateRefs::MaterialSource(j, error);
         if (!source) return nullptr;
         // Only a resource path can fail to load (null and "" mean no material; inline ones always build).
-        std::string path = j.is_string() ? j.template get<std::string>() : std::string();
+        std::string path = TemplateRefs::MaterialPath(j);
         return [set, source, setting, path](Component& c, InstantiateContext& ctx) {
             auto material = source();
             if (!material && !path.empty())

@@ -129,6 +129,10 @@ std::shared_ptr<Texture2D> Texture(const std::string& path) {
     return Resources::LoadTexture(Resources::Root() + "/Resources/" + path + ".png");
 }
 
+std::string MaterialPath(const json& v) {
+    return v.is_string() ? v.get<std::string>() : std::string();
+}
+
 std::function<std::shared_ptr<::Material>()> MaterialSource(const json& v, std::string& error) {
     if (v.is_null()) return [] { return std::shared_ptr<::Material>(); };
     if (v.is_string()) {
