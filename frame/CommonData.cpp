@@ -13,7 +13,13 @@ constexpr int EnglishRow = 11;
 void CommonData::Init() {
     InitCommonTable();
     initGlobleData();
-    InitDefaultLanguage();
+    // The texts are loaded here for the app's convenience; without them every lookup gives "NO___Id",
+    // which is no reason to stop the launch.
+    try {
+        InitDefaultLanguage();
+    } catch (const TableError& e) {
+        Log::Error(std::string("no language texts: ") + e.what());
+    }
 }
 
 void CommonData::InitCommonTable() {

@@ -150,11 +150,25 @@ TEST(CommonDataTest, UnknownDeviceLanguageAndBrokenChoiceFallBackToEnglish) {
     CommonData::deviceLanguageOverride = [] { return 42; }; // Unknown: no row 43
     LocalDataManager::Instance().init();
     LocalDataManager::Instance().SaveGlobleData<std::string>("LanguageName", "language_Missing");
+    {
+        auto& data = CommonData::Instance();
+        data.InitCommonTable();
+        data.InitDefaultLanguage();
+        EXPECT_EQ(data.LanguageName(), "language_English");
+        EXPECT_EQ(Tools::Instance().GetLanguage(10101), "Tap to start");
+    }
+
+    // No loadable text table at all: the launch goes on without texts rather than stopping.
+    std::filesystem::remove(box.root / "Resources/Table/language_English.txt");
+    FrameSandbox::ResetSingletons();
+    LocalDataManager::Instance().SetStore(box.store.get());
+    CommonData::deviceLanguageOverride = [] { return 10; };
+    EXPECT_NO_THROW(CommonData::Instance().Init());
+    EXPECT_TRUE(LocalDataManager::Instance().isInit);
+    EXPECT_EQ(Tools::Instance().GetLanguage(10101), "NO___Id");
+    EXPECT_TRUE(box.Logged("language_English not found"));
+    WriteLanguages(box);
     auto& data = CommonData::Instance();
-    data.InitCommonTable();
-    data.InitDefaultLanguage();
-    EXPECT_EQ(data.LanguageName(), "language_English");
-    EXPECT_EQ(Tools::Instance().GetLanguage(10101), "Tap to start");
 
     // LanguageManager ignores the saved choice and fills the English table too; loading the same table
     // into a table that already holds it fails on the first duplicate.
