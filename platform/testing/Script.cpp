@@ -217,9 +217,14 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         if (!Reachable(host_, c.path)) return Fail(c, "tap " + c.path + ": the object is off the screen");
         if (!host_.Tap(c.path, &error)) return Fail(c, "tap " + c.path + ": " + error);
         return true;
-    case K::TapXY:
-        host_.TapAt(host_.ReferenceToScreen({static_cast<float>(c.a), static_cast<float>(c.b)}));
+    case K::TapXY: {
+        Vector2 p = host_.ReferenceToScreen({static_cast<float>(c.a), static_cast<float>(c.b)});
+        Vector2 size = host_.host().ScreenSize();
+        if (!(p.x >= 0 && p.y >= 0 && p.x <= size.x && p.y <= size.y))
+            return Fail(c, "tapxy: the point is off the screen");
+        host_.TapAt(p);
         return true;
+    }
     case K::Drag:
         if (!Reachable(host_, c.path)) return Fail(c, "drag " + c.path + ": the object is off the screen");
         if (!host_.Drag(c.path, {static_cast<float>(c.a), static_cast<float>(c.b)}, c.seconds, &error))
