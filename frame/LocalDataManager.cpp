@@ -51,3 +51,7 @@ bool LocalDataManager::FileExists(const std::string& path) {
 void LocalDataManager::LogRead(const std::string& path) {
     Log::Info("read:" + path);
 }
+
+void LocalDataManager::LogWriteError(const std::string& why) {
+    Log::Error("Write:" + why);
+}

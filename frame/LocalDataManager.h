@@ -70,6 +70,32 @@ public:
     void DelKey(const std::string& key, const std::string& filePath);
     bool FileExists(const std::string& path);
 
+    // The older one-record-per-file pair: SaveData111 writes `data` to "<pathName><SaveNameID>.data" in
+    // the private data folder (true, or false after logging "Write:" and the reason); ReadData11 reads
+    // the record back from the file `pathName`, or gives nothing on any failure. Nothing in the app
+    // uses them; a name that leaves the data folder is refused like any other bad name.
+    template <class T> bool SaveData111(const T& data, const std::string& pathName) {
+        const std::string file = pathName + std::to_string(data.SaveNameID) + ".data";
+        try {
+            SaveStore files(Store().BaseFolder());
+            files.Save<T>(TypeNameOf<T>(), data, file);
+            if (files.Store(file)) return true;
+            LogWriteError("cannot write " + file);
+        } catch (const std::exception& e) {
+            LogWriteError(e.what());
+        }
+        return false;
+    }
+    template <class T> std::optional<T> ReadData11(const std::string& pathName) {
+        try {
+            SaveStore files(Store().BaseFolder());
+            T value{};
+            if (files.LoadInto<T>(TypeNameOf<T>(), pathName, value)) return value;
+        } catch (const std::exception&) {
+        }
+        return std::nullopt;
+    }
+
     // `url` unchanged when it has a "." after its first character, else with the save files' extension.
     static std::string fomatUrl(const std::string& url);
 
@@ -79,5 +105,6 @@ public:
 
 private:
     static void LogRead(const std::string& path);
+    static void LogWriteError(const std::string& why);
     SaveStore* store_ = nullptr;
 };

@@ -95,6 +95,16 @@ TEST(LocalDataManagerTest, ARecordIsFiledUnderItsClassName) {
     EXPECT_EQ(stored->GetKeys("Works/Role_2" + std::string(SaveStore::Extension())),
               (std::vector<std::string>{"SampleRecord"}));
     EXPECT_EQ(m.ReadData<SampleRecord>("SampleRecord", "Works/Role_2").roleName, "Mia");
+    // The older one-record-per-file pair.
+    EXPECT_TRUE(m.SaveData111(rec, "Old/Role_"));
+    auto old = m.ReadData11<SampleRecord>("Old/Role_2.data");
+    ASSERT_TRUE(old.has_value());
+    EXPECT_EQ(old->roleName, "Mia");
+    EXPECT_FALSE(m.ReadData11<SampleRecord>("Old/Role_9.data").has_value());
+    EXPECT_FALSE(m.ReadData11<SampleRecord>("../Role_2.data").has_value());
+    EXPECT_FALSE(m.SaveData111(rec, "../Role_"));
+    EXPECT_TRUE(box.Logged("Write:"));
+
     m.SaveData(SampleRecord{}, "Works/Role_3"); // cached only
     EXPECT_TRUE(m.FileExists("Works/Role_3"));
     EXPECT_FALSE(box.Reopen()->FileExists("Works/Role_3" + std::string(SaveStore::Extension())));
