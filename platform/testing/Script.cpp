@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/testing/TestHost.h"
+#include "platform/ui/InputField.h"
 
 #include <charconv>
 #include <cmath>
@@ -231,6 +232,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             return Fail(c, "drag " + c.path + ": " + error);
         return true;
     case K::Type:
+        // Typed text only ever reaches a focused field; without one it would vanish unnoticed.
+        if (!InputField::Focused()) return Fail(c, "type: no input field has the focus");
         host_.Type(c.text);
         return true;
     case K::Key: {

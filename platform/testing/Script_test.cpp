@@ -195,6 +195,7 @@ TEST(ScriptRun, FailuresPrintTheLineAndStop) {
         {"expect Canvas/hide text=Show\n",
          "demo.script:1: expect Canvas/hide: text is \"Hide\", not \"Show\""},
         {"drag Canvas/nope 1 2\n", "demo.script:1: drag Canvas/nope: no object at this path"},
+        {"type Ada\n", "demo.script:1: type: no input field has the focus"},
         {"tapxy 540 2100\n", "demo.script:1: tapxy: the point is off the screen"},
         {"tap Canvas/below\n", "demo.script:1: tap Canvas/below: the object is off the screen"},
         {"drag Canvas/below 0 -500\n", "demo.script:1: drag Canvas/below: the object is off the screen"},
