@@ -86,6 +86,16 @@ void HsvAdjust(std::uint8_t* p, std::size_t n, Vector4 adj) {
     }
 }
 
+void AddAlpha(std::uint8_t* p, std::size_t n, float delta) {
+    if (delta == 0) return;
+    // The result depends on the alpha byte alone: look it up.
+    std::uint8_t table[256];
+    for (int a = 0; a < 256; ++a)
+        table[a] = ToByte(a / 255.0f + delta);
+    for (std::size_t i = 0; i < n; ++i, p += 4)
+        p[3] = table[p[3]];
+}
+
 void ApplyMaterial(std::uint8_t* p, std::size_t n, const Material* m) {
     if (!m) return;
     switch (m->kind) {

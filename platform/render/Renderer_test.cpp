@@ -241,6 +241,10 @@ TEST_F(RendererTest, CopiesOfOldMaterialAndPictureVersionsAreDroppedAtOnce) {
         EXPECT_EQ(renderer->Textures().VariantCount(), 2u) << "after change " << i;
     }
     EXPECT_COLOR(Pixel(5, 5), Color::White());
+    EXPECT_EQ(renderer->Textures().HsvColourPasses(), 1u) << "only the alpha adjust changed";
+    filter->SetVector(Material::kHsvProperty, {0.5f, 0, 0, -0.5f});
+    Frame();
+    EXPECT_EQ(renderer->Textures().HsvColourPasses(), 2u);
     // Copies of other tints of a picture stay cached (a colour may come back).
     tinted->color = {10, 20, 30, 255};
     Frame();

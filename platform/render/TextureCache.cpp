@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -43,6 +44,7 @@ void TextureCache::Clear() {
         if (v.texture) SDL_DestroyTexture(v.texture);
     base_.clear();
     variants_.clear();
+    hsvStages_.clear();
 }
 
 SDL_Texture* TextureCache::Upload(const std::uint8_t* rgba, int w, int h, SDL_Texture* reuse) {
@@ -120,9 +122,9 @@ TextureCache::Drawable TextureCache::Get(const std::shared_ptr<Texture2D>& textu
                 ++s;
             }
         }
-        std::vector<std::uint8_t> pixels = texture->Pixels();
+        std::vector<std::uint8_t> pixels =
+            hasMaterial ? MaterialPixels(texture, material) : texture->Pixels();
         const std::size_t n = static_cast<std::size_t>(texture->Width()) * texture->Height();
-        if (hasMaterial) PixelOps::ApplyMaterial(pixels.data(), n, material.get());
         PixelOps::Tint(pixels.data(), n, bake);
         Variant v;
         v.source = texture;
@@ -138,6 +140,34 @@ TextureCache::Drawable TextureCache::Get(const std::shared_ptr<Texture2D>& textu
     return out;
 }
 
+std::vector<std::uint8_t> TextureCache::MaterialPixels(const std::shared_ptr<Texture2D>& texture,
+                                                       const std::shared_ptr<Material>& material) {
+    const std::size_t n = static_cast<std::size_t>(texture->Width()) * texture->Height();
+    if (material->kind != Material::Kind::HsvAdjust) {
+        std::vector<std::uint8_t> pixels = texture->Pixels();
+        PixelOps::ApplyMaterial(pixels.data(), n, material.get());
+        return pixels;
+    }
+    // Colour first (the costly part, kept), then the alpha adjust on a copy: the same result as the
+    // adjustment in one pass, since the alpha adjust reads only the picture's own alpha.
+    const Vector4 adjust = material->GetVector(Material::kHsvProperty);
+    const Vector4 colour{adjust.x, adjust.y, adjust.z, 0};
+    HsvStage& stage = hsvStages_[material.get()];
+    if (stage.material.lock() != material || stage.textureId != texture->Id() ||
+        stage.textureVersion != texture->Version() || !(stage.colourAdjust == colour)) {
+        stage.material = material;
+        stage.textureId = texture->Id();
+        stage.textureVersion = texture->Version();
+        stage.colourAdjust = colour;
+        stage.pixels = texture->Pixels();
+        PixelOps::HsvAdjust(stage.pixels.data(), n, colour);
+        ++hsvColourPasses_;
+    }
+    std::vector<std::uint8_t> pixels = stage.pixels;
+    PixelOps::AddAlpha(pixels.data(), n, adjust.w);
+    return pixels;
+}
+
 void TextureCache::EndFrame() {
     ++frame_;
     if (frame_ % kSweepEvery != 0) return;
@@ -149,6 +179,8 @@ void TextureCache::EndFrame() {
             ++it;
         }
     }
+    for (auto it = hsvStages_.begin(); it != hsvStages_.end();)
+        it = it->second.material.expired() ? hsvStages_.erase(it) : std::next(it);
     for (auto it = variants_.begin(); it != variants_.end();) {
         const Variant& v = it->second;
         const bool materialGone = it->first.material && v.material.expired();

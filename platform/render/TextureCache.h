@@ -5,12 +5,15 @@
 // version, and tint colour, so the steady state draws plain copies with no colour modulation (which
 // SDL's software renderer does about ten times slower than a plain blit). Variants unused for a while
 // are dropped, so a colour tween does not pile them up; a copy of an older version of a picture or a
-// material is dropped as soon as the new version's copy is made.
+// material is dropped as soon as the new version's copy is made. An HSV-adjust material also keeps its
+// picture with only the colour adjusted (x, y, z), so a change of the alpha adjust alone (a filter's
+// strength slider) redoes only the alpha: one extra copy of the picture per such material in use.
 #include "platform/core/Math.h"
 
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -41,6 +44,8 @@ public:
     void Clear();
 
     std::uint64_t Uploads() const { return uploads_; }
+    // How many times an HSV material's colour adjustment was computed over a whole picture.
+    std::uint64_t HsvColourPasses() const { return hsvColourPasses_; }
     std::size_t BaseCount() const { return base_.size(); }
     std::size_t VariantCount() const { return variants_.size(); }
 
@@ -68,13 +73,25 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    // A picture with an HSV material's colour part applied (its alpha untouched), per material.
+    struct HsvStage {
+        std::weak_ptr<Material> material;
+        std::uint64_t textureId = 0, textureVersion = 0;
+        Vector4 colourAdjust;
+        std::vector<std::uint8_t> pixels;
+    };
+
     SDL_Texture* Upload(const std::uint8_t* rgba, int w, int h, SDL_Texture* reuse);
+    std::vector<std::uint8_t> MaterialPixels(const std::shared_ptr<Texture2D>& texture,
+                                             const std::shared_ptr<Material>& material);
 
     SDL_Renderer* renderer_;
     bool bakeTint_;
     std::uint32_t format_;
     std::unordered_map<std::uint64_t, Base> base_;
     std::unordered_map<VariantKey, Variant, VariantHash> variants_;
+    std::unordered_map<const Material*, HsvStage> hsvStages_;
     std::uint64_t frame_ = 0;
     std::uint64_t uploads_ = 0;
+    std::uint64_t hsvColourPasses_ = 0;
 };
