@@ -2,8 +2,10 @@
 
 #include "frame/AndroidBridge.h"
 #include "frame/CommonData.h"
+#include "frame/PrefsData.h"
 #include "frame/Utility.h"
 #include "platform/core/Log.h"
+#include "platform/storage/Prefs.h"
 #include "platform/time/Tween.h"
 
 #include <memory>
@@ -34,22 +36,32 @@ float Tools::StringToFloat(float defaultValue, std::string_view stringValue) con
     return defaultValue;
 }
 
+namespace {
+bool StartsNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+// An http or https address without control characters (which could split it into more than one).
+bool IsWebAddress(std::string_view address) {
+    for (char c : address)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    return StartsNoCase(address, "http://") || StartsNoCase(address, "https://");
+}
+} // namespace
+
 std::string Tools::OpenableAddress(const std::string& url) const {
-    auto starts = [&](std::string_view p) {
-        if (url.size() < p.size()) return false;
-        for (std::size_t i = 0; i < p.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != p[i]) return false;
-        return true;
-    };
-    for (char c : url)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return {};
-    if (starts("market://")) {
-        const std::string prefix = "market://details?id=";
-        if (!starts(prefix)) return {};
-        return storePageAddress + url.substr(prefix.size());
+    const std::string prefix = "market://details?id=";
+    if (StartsNoCase(url, "market://")) {
+        if (!StartsNoCase(url, prefix)) return {};
+        const std::string page =
+            PrefsData::Instance().prefs().GetString("StorePageAddress", storePageAddress);
+        const std::string address = page + url.substr(prefix.size());
+        return IsWebAddress(address) ? address : std::string{};
     }
-    if (starts("http://") || starts("https://")) return url;
-    return {};
+    return IsWebAddress(url) ? url : std::string{};
 }
 
 bool Tools::OpenURL(const std::string& url) {

@@ -18,7 +18,9 @@ public:
     // The app's package identifier (the Java bridge class lives in this package).
     static constexpr const char* PackageName = "com.velkor.zandoro";
 
-    // Where "market://details?id=<package>" leads on a desktop: this address followed by the package.
+    // Where "market://details?id=<package>" leads on a desktop: the preference "StorePageAddress" when
+    // set, else this address, followed by the package. Used only when the result is an http or https
+    // address.
     std::string storePageAddress = "https://play.google.com/store/apps/details?id=";
 
     // A running timer on game time. With `isTrigger` calls `repeatAction` once now; then every

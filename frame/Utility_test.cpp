@@ -118,3 +118,33 @@ TEST(GardenToolsTest, TextColourCheckPaintsShortValuesAndRestoresTheFirstSeenCol
         EXPECT_EQ(text->color, s.shown) << s.stored;
     }
 }
+
+TEST(ToolsTest, TheStorePageAddressIsASetting) {
+    FrameSandbox box;
+    struct Recording : AndroidBridge {
+        std::vector<std::string>* opened;
+        explicit Recording(std::vector<std::string>* o) : opened(o) {}
+        int GetAndroidVersion() override { return 30; }
+        void PlayintAds(bool) override {}
+        void shareImage(const std::string&, const std::string&, const std::string&) override {}
+        int Language() override { return 10; }
+        float Density() override { return 1; }
+        bool HasPermission(const std::string&) override { return false; }
+        void RequestPermission(const std::string&) override {}
+        bool OpenAddress(const std::string& a) override {
+            opened->push_back(a);
+            return true;
+        }
+    };
+    std::vector<std::string> opened;
+    AndroidBridge::Install(std::make_unique<Recording>(&opened));
+    Tools tools;
+    box.prefs->SetString("StorePageAddress", "https://store.example.org/app?id=");
+    EXPECT_TRUE(tools.OpenAppStore());
+    EXPECT_TRUE(tools.OpenURL("market://details?id=other.app"));
+    box.prefs->SetString("StorePageAddress", "file:///tmp/page?id="); // not a web address: refused
+    EXPECT_FALSE(tools.OpenAppStore());
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://store.example.org/app?id=com.velkor.zandoro",
+                                                "https://store.example.org/app?id=other.app"}));
+    AndroidBridge::Install(nullptr);
+}
