@@ -2,6 +2,7 @@
 #include "frame/FrameTestSupport.h"
 #include "frame/GardenTools.h"
 #include "frame/Tools.h"
+#include "frame/TransformExtension.h"
 #include "frame/Utility.h"
 #include "platform/ui/Text.h"
 
@@ -147,4 +148,16 @@ TEST(ToolsTest, TheStorePageAddressIsASetting) {
     EXPECT_EQ(opened, (std::vector<std::string>{"https://store.example.org/app?id=com.velkor.zandoro",
                                                 "https://store.example.org/app?id=other.app"}));
     AndroidBridge::Install(nullptr);
+}
+
+TEST(TransformExtensionTest, DirectChildrenInOrderOrAnErrorNamingTheElement) {
+    FrameSandbox box;
+    GameObject root("grid");
+    GameObject* a = root.CreateChild("a");
+    GameObject* b = root.CreateChild("b");
+    b->CreateChild("grandchild");
+    EXPECT_EQ(TransformExtension::GetAllChildrenByArray(&root), (std::vector<GameObject*>{a, b}));
+    EXPECT_EQ(TransformExtension::GetAllChildrenByList(&root), (std::vector<GameObject*>{a, b}));
+    EXPECT_TRUE(TransformExtension::GetAllChildrenByList(a).empty());
+    EXPECT_TRUE(box.Logged("a have not child!"));
 }
