@@ -76,6 +76,8 @@ PanelBase* PanelController::Open(const PanelType& type, const PanelParams& para)
         }
         return p;
     }
+    // A panel destroyed by something other than the manager leaves a dead entry; the new one replaces it.
+    ForgetDestroyed(name);
     GameObject* host = root.Get();
     if (!host) throw PanelError("panel " + name + ": the panel manager has no \"CanvasRoot\"");
     std::unique_ptr<PanelBase> created;
@@ -149,6 +151,7 @@ Routine LoadingSequence(Handle<PanelBase> panel, std::string name, PanelParams p
         pc.Close(loadingName);
         co_return;
     }
+    pc.ForgetDestroyed(name);
     pc.panels.Add(name, panel);
     try {
         p->OnShow(para);
@@ -165,6 +168,10 @@ void PanelController::OpenLoading(const PanelType& type, PanelBase* panel, const
     GameLanuch* launcher = GameLanuch::_instance.Get();
     if (!launcher) throw PanelError("panel " + type.name + ": no launcher to run the loading sequence on");
     launcher->StartCoroutine(LoadingSequence(Handle<PanelBase>(panel), type.name, para));
+}
+
+void PanelController::ForgetDestroyed(const std::string& name) {
+    if (const Handle<PanelBase>* h = panels.Find(name); h && !h->Get()) panels.Remove(name);
 }
 
 void PanelController::Close(const std::string& name) {

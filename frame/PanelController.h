@@ -80,6 +80,8 @@ public:
     // Moves the panel's template onto its layer, keeping its local layout. Throws PanelError when the
     // layer is missing.
     void AttachToLayer(PanelBase& panel);
+    // Drops the entry of `name` when its panel is already gone.
+    void ForgetDestroyed(const std::string& name);
 
 private:
     void openNextPanel(std::string name);

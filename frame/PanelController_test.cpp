@@ -161,6 +161,18 @@ TEST_F(PanelTest, QueuedPanelsOpenLastPushedFirstEachAfterThePreviousCloses) {
     EXPECT_TRUE(pc.panelItems.empty());
 }
 
+TEST_F(PanelTest, APanelDestroyedOutsideTheManagerIsBuiltAfreshOnTheNextOpen) {
+    auto* first = pc.Open<CachePanel>();
+    Object::Destroy(first->panelObject());
+    Object::Destroy(first);
+    Step(0.1);
+    auto* second = pc.Open<CachePanel>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(pc.Get<CachePanel>(), second);
+    pc.Close<CachePanel>(); // it can be closed like any other
+    EXPECT_TRUE(second->isCaching);
+}
+
 TEST_F(PanelTest, FailedOpensKeepNothing) {
     EXPECT_THROW(pc.Open<NoTemplate>(), PanelError);
     EXPECT_THROW(pc.Open<NoLayer>(), PanelError);
