@@ -7,7 +7,11 @@
 #include "platform/time/Tween.h"
 
 GameData::GameData() = default;
-GameData::~GameData() = default;
+GameData::~GameData() {
+    // A replaced instance stops its ticker; its listener sees the token gone and does nothing. (No
+    // event center call here: the singleton may outlive the table at process exit.)
+    if (ticker_) ticker_->Kill();
+}
 
 ::AgeType GameData::AgeType() {
     return LocalDataManager::Instance().ReadGlobleData<::AgeType>("ChooseAge", ::AgeType::Privacy);
@@ -26,7 +30,10 @@ void GameData::Init() {
     if (ticker_) ticker_->Kill();
     ticker_ = std::make_unique<Tween>(Tools::Instance().RepeatInterval(
         false, -1, 1, [] { EventCenter::Broadcast(EventType::OneSceondTimeUp); }));
-    EventCenter::AddListener(EventType::OneSceondTimeUp, this, &GameData::TimeUp);
+    std::weak_ptr<const bool> alive = alive_;
+    EventCenter::AddListener(EventType::OneSceondTimeUp, CallBack<>(this, "TimeUp", [this, alive] {
+                                 if (!alive.expired()) TimeUp();
+                             }));
 }
 
 void GameData::TimeUp() {

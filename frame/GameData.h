@@ -29,4 +29,6 @@ public:
 
 private:
     std::unique_ptr<Tween> ticker_;
+    // Lives as long as this object; the ticker's listener checks it.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };

@@ -172,6 +172,15 @@ TEST(GameDataTest, TheTickerCountsTheInterstitialCoolDownDown) {
     time.StepN(61, 0.05); // 3.05 s
     EXPECT_EQ(ticks, 3);
     EXPECT_EQ(fresh.insertTime, 57);
+    // A replaced instance takes its ticker and its listener with it.
+    GameData::SetInstance(nullptr);
+    time.StepN(40, 0.05);
+    EXPECT_EQ(ticks, 3);
+    // The next instance's ticker does not reach the old one's listener.
+    GameData::Instance().Init();
+    time.StepN(21, 0.05);
+    EXPECT_EQ(ticks, 4);
+    EXPECT_EQ(GameData::Instance().insertTime, 59);
     GameData::SetInstance(nullptr);
 }
 
