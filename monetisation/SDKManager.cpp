@@ -6,6 +6,8 @@
 #include "monetisation/AttributionInit.h"
 #include "monetisation/SecondaryAnalyticsSDK.h"
 #include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/resources/TemplateRegistry.h"
 #include "platform/scene/Scene.h"
 
 void SDKManager::Init() {
@@ -14,14 +16,28 @@ void SDKManager::Init() {
     Log::Info(std::string("SDKManager: no ad layer installed (") +
               (launcher && launcher->isDebug ? "test" : "mediation") + " ads requested)");
 
-    if (Scene* scene = Scene::Active()) {
-        GameObject* go = scene->CreateRoot("AttributionInit");
-        auto* attribution = go->AddComponent<AttributionInit>();
-        attribution->devKey = devKey;
-        attribution->appID = appID;
-        attribution->isDebug = launcher && launcher->isDebug;
-        if (attributionService) attribution->SetService(attributionService);
-    }
+    if (Scene* scene = Scene::Active()) StartAttribution(*scene);
     TrackingSDK::Instance().InitAnalytics();
     AnalyticsController::Instance().Init(std::make_unique<SecondaryAnalyticsSDK>());
+}
+
+void SDKManager::StartAttribution(Scene& scene) {
+    // The attribution object's key, app id and debug switch come with its template.
+    TemplateRegistry::RegisterComponent<AttributionInit>("AttributionInit",
+                                                         {{"devKey", &AttributionInit::devKey},
+                                                          {"appID", &AttributionInit::appID},
+                                                          {"isDebug", &AttributionInit::isDebug}});
+    GameObject* go = nullptr;
+    if (auto tmpl = Resources::LoadTemplate(AttributionTemplate))
+        if (auto object = InstantiateDetached(*tmpl)) go = scene.AddRoot(std::move(object));
+    AttributionInit* attribution = go ? go->GetComponent<AttributionInit>() : nullptr;
+    if (!attribution) {
+        Log::Error(std::string("SDKManager: ") + AttributionTemplate +
+                   " gives no AttributionInit; attribution starts with this build's settings only");
+        if (!go) go = scene.CreateRoot("AttributionInit");
+        attribution = go->AddComponent<AttributionInit>();
+    }
+    if (!devKey.empty()) attribution->devKey = devKey;
+    if (!appID.empty()) attribution->appID = appID;
+    if (attributionService) attribution->SetService(attributionService);
 }

@@ -7,14 +7,20 @@
 #include <string>
 
 class AttributionService;
+class Scene;
 
 class SDKManager : public SingleTon<SDKManager> {
 public:
-    // Attribution settings of this build (normally the attribution object's template values).
+    // The attribution object's template.
+    static constexpr const char* AttributionTemplate = "Prefabs/Common/AttributionInit";
+    // When not empty, these replace the attribution object's template values (a build's own settings).
     std::string devKey;
     std::string appID;
     // A service for the attribution object to use instead of the platform's local one (tests).
     std::shared_ptr<AttributionService> attributionService;
 
     void Init();
+
+private:
+    void StartAttribution(Scene& scene);
 };

@@ -51,6 +51,7 @@ TEST(SDKManagerTest, StartsAttributionAndBothAnalyticsServices) {
 
     scene.Update(0.016f); // the attribution object starts the service, which reports at once
     EXPECT_EQ(fake->calls, (std::vector<std::string>{"debug off", "init key id +listener", "start"}));
+    EXPECT_TRUE(box.Logged("gives no AttributionInit")); // this sandbox has no template: build settings
     EXPECT_NE(TrackingSDK::Instance().Service()->UserProperties().find("\"source\":\"ads_net\""),
               std::string::npos);
 
@@ -60,6 +61,58 @@ TEST(SDKManagerTest, StartsAttributionAndBothAnalyticsServices) {
     EXPECT_EQ(fake->listener, nullptr);
     fake->Pump();
 
+    Scene::SetActive(nullptr);
+    AnalyticsController::SetInstance(nullptr);
+}
+
+TEST(SDKManagerTest, TheAttributionObjectTakesItsSettingsFromItsTemplate) {
+    FrameSandbox box;
+    box.WriteResource("Prefabs/Common/AttributionInit.json",
+                      R"({"name":"AttributionInit","components":[{"type":"AttributionInit",
+                          "devKey":"tmpl-key","appID":"tmpl-app","isDebug":true}]})");
+    Scene scene;
+    Scene::SetActive(&scene);
+    AnalyticsController::SetInstance(nullptr);
+    struct Case {
+        std::string devKey, appID, init;
+    } cases[] = {
+        {"", "", "init tmpl-key tmpl-app +listener"},           // the template's values
+        {"build-key", "", "init build-key tmpl-app +listener"}, // a build setting wins
+    };
+    for (const auto& c : cases) {
+        auto fake = std::make_shared<FakeAttribution>();
+        SDKManager manager;
+        manager.devKey = c.devKey;
+        manager.appID = c.appID;
+        manager.attributionService = fake;
+        manager.Init();
+        scene.Update(0.016f);
+        EXPECT_EQ(fake->calls, (std::vector<std::string>{"debug on", c.init, "start"}));
+        Object::Destroy(scene.Find("AttributionInit"));
+        Scene::FlushDestroyed();
+    }
+    EXPECT_FALSE(box.Logged("gives no AttributionInit"));
+    Scene::SetActive(nullptr);
+    AnalyticsController::SetInstance(nullptr);
+}
+
+TEST(SDKManagerTest, TheShippedTemplateBuildsTheAttributionObject) {
+    FrameSandbox box;
+    const char* env = std::getenv("ZD_ASSETS_DIR");
+    Resources::SetRoot(env ? env : ZD_DEFAULT_ASSETS_DIR);
+    Scene scene;
+    Scene::SetActive(&scene);
+    AnalyticsController::SetInstance(nullptr);
+    SDKManager manager;
+    manager.attributionService = std::make_shared<FakeAttribution>();
+    manager.Init();
+    GameObject* object = scene.Find("AttributionInit");
+    ASSERT_NE(object, nullptr);
+    auto* attribution = object->GetComponent<AttributionInit>();
+    ASSERT_NE(attribution, nullptr);
+    EXPECT_FALSE(attribution->isDebug);
+    EXPECT_TRUE(attribution->getConversionData);
+    EXPECT_FALSE(box.Logged("Prefabs/Common/AttributionInit")); // template errors name the file
     Scene::SetActive(nullptr);
     AnalyticsController::SetInstance(nullptr);
 }
