@@ -541,8 +541,10 @@ WINGS = [
     ('bat', [sym(path('M 470 720 C 400 600 260 560 160 560 C 190 600 180 640 150 660 C 200 670 200 720 180 750 C 240 750 260 790 250 830 C 320 800 420 790 470 780 Z', fill='url(#shd)'))]),
     ('butterfly', [sym(path('M 500 740 C 380 560 170 520 170 640 C 170 720 300 760 480 760 C 330 790 220 880 280 940 C 340 990 460 880 500 780 Z', fill='url(#shr)')),
                    sym(circle(280, 640, 44, fill='url(#sh)', sw=5) + circle(320, 900, 26, fill='url(#sh)', sw=5))]),
-    ('fairy', [sym(FAIRY_SCALE + path('M 500 740 C 420 580 300 500 250 560 C 210 610 330 700 490 760 C 380 790 290 860 320 910 C 360 950 450 860 500 780 Z', fill='#FFFFFF', sw=5.4, extra=' fill-opacity="0.75"') + '</g>'),
-               sym(FAIRY_SCALE + line('M 470 740 C 400 660 330 600 290 590 M 470 770 C 410 820 360 870 340 890', sw=3, color='#BDBDBD') + path(sparkle_path(240, 520, 22), fill='url(#sh)', sw=3) + '</g>')]),
+    # The veins layer stays grey only (a cheap grey picture); the sparkles go with the wings.
+    ('fairy', [sym(FAIRY_SCALE + path('M 500 740 C 420 580 300 500 250 560 C 210 610 330 700 490 760 C 380 790 290 860 320 910 C 360 950 450 860 500 780 Z', fill='#FFFFFF', sw=5.4, extra=' fill-opacity="0.75"')
+                   + path(sparkle_path(240, 520, 22), fill='url(#sh)', sw=3) + '</g>'),
+               sym(FAIRY_SCALE + line('M 470 740 C 400 660 330 600 290 590 M 470 770 C 410 820 360 870 340 890', sw=3, color='#BDBDBD') + '</g>')]),
     ('dragon', [sym(path('M 470 730 L 420 560 L 380 600 L 260 520 L 270 600 L 160 600 L 220 680 L 140 730 L 240 760 L 200 840 L 330 800 L 470 790 Z', fill='url(#shd)')),
                 sym(line('M 420 580 L 440 760 M 270 610 L 420 760 M 220 690 L 420 770', sw=5))]),
     ('heart', [sym(f'<g transform="rotate(-20 330 700)">' + path(heart_path(330, 700, 130), fill='url(#shr)') + '</g>'),
