@@ -44,7 +44,13 @@ void PanelController::Init() {
     } else {
         Log::Error("PanelController: the scene has no \"CanvasRoot\"; panels cannot open");
     }
-    EventCenter::AddListener(PanelEventType::PanelClose, this, &PanelController::openNextPanel);
+    // The listener outlives a manager whose slot is emptied (LoadSene); the token keeps it from calling
+    // a manager that is gone.
+    std::weak_ptr<const bool> alive = alive_;
+    EventCenter::AddListener(PanelEventType::PanelClose,
+                             CallBack<std::string>(this, "openNextPanel", [this, alive](std::string name) {
+                                 if (!alive.expired()) openNextPanel(std::move(name));
+                             }));
 }
 
 GameObject* PanelController::Layer(PanelOrder order) const {

@@ -87,4 +87,5 @@ private:
     void openNextPanel(std::string name);
     void OpenTop();
     static void TrackOpen(const std::string& name);
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };

@@ -173,6 +173,19 @@ TEST_F(PanelTest, APanelDestroyedOutsideTheManagerIsBuiltAfreshOnTheNextOpen) {
     EXPECT_TRUE(second->isCaching);
 }
 
+TEST_F(PanelTest, AfterLoadSeneTheRebuiltManagerRunsTheQueueAndTheOldOneIsNeverCalled) {
+    GameLanuch::_instance->LoadSene("Main");
+    EXPECT_FALSE(PanelController::HasInstance());
+    EXPECT_FALSE(CommonData::HasInstance());
+    auto& fresh = PanelController::Instance();
+    fresh.Init();
+    fresh.AddPanelStack<A>();
+    fresh.AddPanelStack<B>();
+    fresh.OrderOpenPanels();
+    fresh.Close<B>(); // PanelClose reaches the old manager's listener too: it must stay silent
+    EXPECT_NE(fresh.Get<A>(), nullptr);
+}
+
 TEST_F(PanelTest, FailedOpensKeepNothing) {
     EXPECT_THROW(pc.Open<NoTemplate>(), PanelError);
     EXPECT_THROW(pc.Open<NoLayer>(), PanelError);
