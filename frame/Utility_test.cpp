@@ -4,6 +4,7 @@
 #include "frame/Tools.h"
 #include "frame/TransformExtension.h"
 #include "frame/Utility.h"
+#include "platform/time/TimeTestSupport.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -160,4 +161,25 @@ TEST(TransformExtensionTest, DirectChildrenInOrderOrAnErrorNamingTheElement) {
     EXPECT_EQ(TransformExtension::GetAllChildrenByList(&root), (std::vector<GameObject*>{a, b}));
     EXPECT_TRUE(TransformExtension::GetAllChildrenByList(a).empty());
     EXPECT_TRUE(box.Logged("a have not child!"));
+}
+
+TEST(GardenToolsTest, NumberAnimationRestartsFromTheNewStartAfterItsWait) {
+    ManualTime time;
+    GameObject go("score");
+    auto* text = go.AddComponent<Text>();
+    GardenTools g;
+    g.TextValueChangeAnim(*text, 0, 100, 1, 0);
+    time.StepN(26, 0.02); // about half way
+    const int halfway = std::stoi(text->text);
+    EXPECT_GT(halfway, 20);
+    EXPECT_LT(halfway, 80);
+    g.TextValueChangeAnim(*text, 7, 10, 1, 0.5f); // waits first: the running count goes on
+    time.StepN(10, 0.02);
+    EXPECT_GT(std::stoi(text->text), halfway);
+    time.StepN(16, 0.02); // the wait is over: the old count stopped, the new one starts at 7
+    EXPECT_GE(std::stoi(text->text), 7);
+    EXPECT_LE(std::stoi(text->text), 8);
+    time.StepN(100, 0.02);
+    EXPECT_EQ(text->text, "10");
+    EXPECT_EQ(g.animDic.size(), 1u); // a finished count stays registered
 }
