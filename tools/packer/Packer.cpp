@@ -422,9 +422,13 @@ void Packer::WriteSheets() {
         initial[cat] = -1;
     for (int id : m_catalogue.GlobalIds("initialcharacter"))
         if (const CataloguePart* p = m_catalogue.Part(id)) initial[p->typeID] = id;
+    // The first character as the dress panel paints it: a default colour reaches a worn part only when
+    // the part is recolourable or is the body; any other part keeps the plain white of its drawing.
     std::map<int, std::vector<Rgba>> roleColors;
-    for (int cat = 1; cat <= 16; ++cat)
-        roleColors[cat] = RoleColors(cat);
+    for (int cat = 1; cat <= 16; ++cat) {
+        const CataloguePart* worn = initial[cat] == -1 ? nullptr : m_catalogue.Part(initial[cat]);
+        if (cat == Catalogue::BodyType || (worn && worn->colorType != 0)) roleColors[cat] = RoleColors(cat);
+    }
 
     // Every part on the first character, the part in its icon colours: one row per category, on one
     // sheet and on pages of four categories.
