@@ -472,9 +472,9 @@ CLOTHES = [
                 + path('M 520 760 L 500 812 L 540 790 L 580 812 L 560 760 Z', fill='url(#sh)', sw=6)]),
     ('tee', [sleeves(760) + path(TOP), path(SHORTS) + shoes(), path(heart_path(540, 772, 30), fill='url(#sh)', sw=6)]),
     ('dress', [shoes(),
-               sleeves(750) + path('M 470 684 Q 440 694 444 730 L 440 800 L 380 950 Q 540 990 700 950 L 640 800 L 636 730 Q 640 694 610 684 Q 540 708 470 684 Z'),
+               sleeves(750) + path('M 470 684 Q 440 694 444 730 L 440 800 L 390 920 Q 540 956 690 920 L 640 800 L 636 730 Q 640 694 610 684 Q 540 708 470 684 Z'),
                path('M 444 800 Q 540 820 636 800 L 640 826 Q 540 846 440 826 Z', fill='url(#sh)', sw=6) + bow_at(540, 812, 0.35)
-               + ''.join(circle(392 + k * 37.3, 955 + 10 * math.sin(k / 8 * math.pi), 16, fill='url(#sh)', sw=5) for k in range(9))]),
+               + ''.join(circle(394 + k * 36.5, 924 + 13 * math.sin(k / 8 * math.pi), 16, fill='url(#sh)', sw=5) for k in range(9))]),
     # The hoodie's hem falls over the trousers, so the trousers are the lower layer.
     ('hoodie', [path(PANTS) + shoes(),
                 sleeves(850, 62) + path('M 470 684 Q 430 694 430 730 L 426 880 Q 540 900 654 880 L 650 730 Q 650 694 610 684 Q 540 708 470 684 Z')
