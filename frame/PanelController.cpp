@@ -82,6 +82,10 @@ PanelBase* PanelController::Open(const PanelType& type, const PanelParams& para)
         }
         return p;
     }
+    if (building.count(name)) {
+        Log::Info("panel " + name + " is still loading; the second open is ignored");
+        return nullptr;
+    }
     // A panel destroyed by something other than the manager leaves a dead entry; the new one replaces it.
     ForgetDestroyed(name);
     GameObject* host = root.Get();
@@ -122,8 +126,24 @@ PanelBase* PanelController::Open(const PanelType& type, const PanelParams& para)
 namespace {
 // Every way out of the sequence takes the loading panel down, so a panel that fails to build (or is
 // destroyed while it builds) never leaves the screen covered.
+// Marks a class as building for as long as its loading routine lives, however the routine ends.
+struct BuildingMark {
+    PanelController* pc;
+    std::weak_ptr<const bool> alive;
+    std::string name;
+    BuildingMark(PanelController& c, std::string n) : pc(&c), alive(c.Lifetime()), name(std::move(n)) {
+        pc->building.insert(name);
+    }
+    BuildingMark(const BuildingMark&) = delete;
+    BuildingMark& operator=(const BuildingMark&) = delete;
+    ~BuildingMark() {
+        if (!alive.expired()) pc->building.erase(name);
+    }
+};
+
 Routine LoadingSequence(Handle<PanelBase> panel, std::string name, PanelParams para) {
     auto& pc = PanelController::Instance();
+    BuildingMark mark(pc, name);
     const std::string loadingName = TypeNameOf<LoadingPanel>();
     auto fail = [&](const std::exception& e) {
         Log::Error(std::string("loading ") + name + " failed: " + e.what());

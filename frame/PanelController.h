@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,12 @@ public:
     void AttachToLayer(PanelBase& panel);
     // Drops the entry of `name` when its panel is already gone.
     void ForgetDestroyed(const std::string& name);
+
+    // Classes whose panel is in its loading sequence; opening one of them again is ignored until it
+    // ends, so a class never gets a second, unregistered panel.
+    std::set<std::string> building;
+    // Expires with this manager (for routines and listeners that may outlive it).
+    std::weak_ptr<const bool> Lifetime() const { return alive_; }
 
 private:
     void openNextPanel(std::string name);

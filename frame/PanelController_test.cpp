@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 std::vector<std::string> g_calls;
 
@@ -209,6 +211,17 @@ TEST_F(PanelTest, AHeavyPanelBuildsBehindTheLoadingPanel) {
     EXPECT_NE(pc.Get<HeavyPanel>(), nullptr);
     EXPECT_EQ(g_calls.back(), "OnShowed");
     EXPECT_EQ(pc.Get<LoadingPanel>(), nullptr);
+
+    // A second open while the panel builds is ignored: one panel, no orphan that cannot be closed.
+    pc.Close<HeavyPanel>();
+    g_calls.clear();
+    pc.Open<HeavyPanel>();
+    pc.Open<HeavyPanel>();
+    Step(1.2);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "OnInit"), 1);
+    pc.Close<HeavyPanel>();
+    Step(0.1);
+    EXPECT_EQ(Layer("Canvas")->ChildCount(), 0);
 }
 
 TEST_F(PanelTest, AHeavyPanelThatFailsToBuildTakesTheLoadingPanelDownWithIt) {
