@@ -15,6 +15,32 @@ namespace {
 constexpr const char* kTypeKey = "__type";
 constexpr const char* kValueKey = "value";
 
+// Records nest a few levels; a document nested deeper than this is damaged or hostile. The JSON value
+// is copied and written level by level on the call stack, so such a document is refused before parsing.
+constexpr int kMaxDepth = 256;
+
+bool NestedTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 // Why a parsed document is not a save file, or empty when it is one.
 std::string ShapeProblem(const Json& doc) {
     if (!doc.is_object()) return "the top level is not an object";
@@ -82,11 +108,13 @@ SaveStore::CachedFile& SaveStore::Cached(std::string_view file) {
     }
     if (text) {
         std::string problem;
-        Json doc = Json::parse(*text, nullptr, false);
-        if (doc.is_discarded())
-            problem = "it is not valid JSON";
-        else
-            problem = ShapeProblem(doc);
+        Json doc;
+        if (NestedTooDeep(*text)) {
+            problem = "it is nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        } else {
+            doc = Json::parse(*text, nullptr, false);
+            problem = doc.is_discarded() ? "it is not valid JSON" : ShapeProblem(doc);
+        }
         if (problem.empty()) {
             cached.data = std::move(doc);
             cached.present = true;
@@ -139,7 +167,8 @@ std::string SaveStore::TypeOf(std::string_view key, std::string_view file) {
 std::vector<std::string> SaveStore::GetKeys(std::string_view file) {
     const Json& data = Cached(file).data;
     std::vector<std::string> keys;
-    for (auto it = data.begin(); it != data.end(); ++it) keys.push_back(it.key());
+    for (auto it = data.begin(); it != data.end(); ++it)
+        keys.push_back(it.key());
     return keys;
 }
 

@@ -218,9 +218,13 @@ TEST_F(SaveStoreTest, WrongTypeGivesDefaultLogsKeyAndKeepsTheData) {
 }
 
 TEST_F(SaveStoreTest, CorruptFileIsMovedAsideAndReadAsEmpty) {
-    const char* cases[] = {"not json {", "[1, 2]", R"({"k": 5})", R"({"k": {"value": 1}})", ""};
-    for (const char* content : cases) {
-        SCOPED_TRACE(content);
+    // A value nested far deeper than any record is refused too: copying or writing it would recurse
+    // once a level and overflow the stack.
+    const std::string deep = R"({"k": {"__type": "List<int>", "value": )" + std::string(100000, '[') +
+                             std::string(100000, ']') + "}}";
+    const std::string cases[] = {"not json {", "[1, 2]", R"({"k": 5})", R"({"k": {"value": 1}})", "", deep};
+    for (const std::string& content : cases) {
+        SCOPED_TRACE(content.substr(0, 60));
         TempFolder folder;
         WriteText(folder.path / "w" / "AvatarData_1.json", content);
         SaveStore store(folder.path);
@@ -236,6 +240,12 @@ TEST_F(SaveStoreTest, CorruptFileIsMovedAsideAndReadAsEmpty) {
         ASSERT_TRUE(store.Store("w/AvatarData_1.json"));
         EXPECT_EQ(folder.Names("w").size(), 2u) << "the new file does not replace the kept copy";
     }
+    // Brackets inside texts are not nesting.
+    const std::string bracketed = std::string(1000, '[') + "\\\"{" + std::string(1000, '{');
+    SaveStore store(dir.path);
+    store.Save("s", bracketed, "s.json");
+    ASSERT_TRUE(store.Store("s.json"));
+    EXPECT_EQ(SaveStore(dir.path).Load<std::string>("s", "s.json", ""), bracketed);
 }
 
 TEST_F(SaveStoreTest, FailedStoreKeepsThePreviousFile) {
