@@ -99,6 +99,44 @@ void TintOver(cairo_surface_t* dst, cairo_surface_t* src, Rgba tint, int ox, int
     cairo_surface_mark_dirty(dst);
 }
 
+// libpng reports errors by longjmp: the writer reads only its parameters and what it set before
+// setjmp, so nothing it uses afterwards can have been clobbered.
+static std::string WritePng(int w, int h, int colorType, size_t rowBytes, const std::vector<uint8_t>& pixels,
+                            const std::vector<png_color>& colors, const std::vector<png_byte>& alphas) {
+    std::string out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        throw std::runtime_error("cannot encode a PNG picture");
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        throw std::runtime_error("cannot encode a PNG picture");
+    }
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep bytes, png_size_t length) {
+            static_cast<std::string*>(png_get_io_ptr(p))
+                ->append(reinterpret_cast<const char*>(bytes), length);
+        },
+        nullptr);
+    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, colorType, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (colorType == PNG_COLOR_TYPE_PALETTE) {
+        png_set_PLTE(png, info, colors.data(), int(colors.size()));
+        png_set_tRNS(png, info, alphas.data(), int(alphas.size()), nullptr);
+    }
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 6);
+    png_write_info(png, info);
+    for (int y = 0; y < h; ++y)
+        png_write_row(png, const_cast<png_bytep>(pixels.data()) + y * rowBytes);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
 std::string EncodePng(cairo_surface_t* s) {
     // Written with libpng rather than cairo so that the format can be chosen for decoding speed: unfiltered
     // rows (smaller too, for this flat art), a palette for pictures of few colours and grey + alpha for
@@ -133,9 +171,12 @@ std::string EncodePng(cairo_surface_t* s) {
         palette.emplace(c, 0);
     }
     const bool indexed = palette.size() <= 256;
-    bool grey = !indexed;
-    for (size_t i = 0; grey && i < rgba.size(); i += 4)
-        grey = rgba[i] == rgba[i + 1] && rgba[i] == rgba[i + 2];
+    // Set once, before the encoder's setjmp below, so longjmp cannot leave it stale.
+    const bool grey = !indexed && [&] {
+        for (size_t i = 0; i < rgba.size(); i += 4)
+            if (rgba[i] != rgba[i + 1] || rgba[i] != rgba[i + 2]) return false;
+        return true;
+    }();
     if (grey) {
         for (size_t i = 0, j = 0; i < rgba.size(); i += 4, j += 2) {
             rgba[j] = rgba[i];
@@ -158,42 +199,10 @@ std::string EncodePng(cairo_surface_t* s) {
         }
         rgba.resize(rgba.size() / 4);
     }
-    const size_t rowBytes = size_t(w) * (indexed ? 1 : grey ? 2 : 4);
-    std::string out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        throw std::runtime_error("cannot encode a PNG picture");
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        throw std::runtime_error("cannot encode a PNG picture");
-    }
-    png_set_write_fn(
-        png, &out,
-        [](png_structp p, png_bytep bytes, png_size_t length) {
-            static_cast<std::string*>(png_get_io_ptr(p))
-                ->append(reinterpret_cast<const char*>(bytes), length);
-        },
-        nullptr);
-    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8,
-                 indexed ? PNG_COLOR_TYPE_PALETTE
-                 : grey  ? PNG_COLOR_TYPE_GRAY_ALPHA
-                         : PNG_COLOR_TYPE_RGBA,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (indexed) {
-        png_set_PLTE(png, info, colors.data(), int(colors.size()));
-        png_set_tRNS(png, info, alphas.data(), int(alphas.size()), nullptr);
-    }
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, 6);
-    png_write_info(png, info);
-    for (int y = 0; y < h; ++y)
-        png_write_row(png, rgba.data() + y * rowBytes);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return out;
+    const int colorType = indexed ? PNG_COLOR_TYPE_PALETTE
+                          : grey  ? PNG_COLOR_TYPE_GRAY_ALPHA
+                                  : PNG_COLOR_TYPE_RGBA;
+    return WritePng(w, h, colorType, size_t(w) * (indexed ? 1 : grey ? 2 : 4), rgba, colors, alphas);
 }
 
 Surface DecodePng(const std::string& png) {
