@@ -10,12 +10,12 @@
 #include "frame/PrefsData.h"
 #include "frame/TrackingSDK.h"
 #include "platform/core/Log.h"
+#include "platform/core/TempFolder.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/AppFolders.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/SaveStore.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -23,14 +23,13 @@
 #include <vector>
 
 struct FrameSandbox {
-    std::filesystem::path root;
+    TempFolder folder{"zd-frame"}; // goes last, after the store and prefs have let go of their files
+    std::filesystem::path root = folder.path;
     std::unique_ptr<SaveStore> store;
     std::unique_ptr<Prefs> prefs;
     std::vector<std::string> logs;
 
     FrameSandbox() {
-        std::string templ = (std::filesystem::temp_directory_path() / "zd-frame-XXXXXX").string();
-        root = mkdtemp(templ.data());
         Resources::SetRoot(root.string());
         Resources::ClearCaches();
         AppFolders::SetDataFolder(root / "data");
@@ -48,8 +47,6 @@ struct FrameSandbox {
         Resources::ClearCaches();
         AppFolders::SetDataFolder({});
         AppFolders::SetConfigFolder({});
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
     static void ResetSingletons() {
         EventCenter::Clear();

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
+#include "platform/core/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,8 @@ TEST(AudioClip, LoadsWavFromMemoryAndFileAndRejectsOtherData) {
         EXPECT_NEAR(clip->length(), 0.5f, 0.05f);
     }
 
-    const auto path = std::filesystem::temp_directory_path() / "zd-audio-test.wav";
+    const TempFolder folder("zd-audio");
+    const auto path = folder / "clip.wav";
     auto wav = MakeWav();
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(wav.data()), std::streamsize(wav.size()));

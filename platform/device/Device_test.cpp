@@ -2,6 +2,7 @@
 #include "platform/device/FakeDevice.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,9 @@
 namespace fs = std::filesystem;
 
 namespace {
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string t = (fs::temp_directory_path() / "zd-device-XXXXXX").string();
-        path = mkdtemp(t.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    // An executable script standing in for a desktop tool.
+// A scratch folder holding executable scripts that stand in for desktop tools.
+struct ToolFolder : TempFolder {
+    ToolFolder() : TempFolder("zd-device") {}
     std::string Script(const std::string& name, const std::string& body) const {
         fs::path p = path / name;
         std::ofstream(p) << "#!/bin/sh\n" << body << "\n";
@@ -103,7 +96,7 @@ TEST(SystemLanguage, EnvironmentIsReadInLocaleOrder) {
 }
 
 TEST(DesktopDevice, OpenUrlPassesTheAddressAsOneArgumentWithoutAShell) {
-    TempFolder dir;
+    ToolFolder dir;
     DesktopDevice::Options opt;
     opt.opener = dir.Script("opener", "printf '%s\\n' \"$#\" \"$1\" > \"$(dirname \"$0\")/args\"");
     DesktopDevice device(opt);
@@ -118,7 +111,7 @@ TEST(DesktopDevice, OpenUrlPassesTheAddressAsOneArgumentWithoutAShell) {
 
 TEST(DesktopDevice, OpenUrlRefusesWhatIsNotAPlainAddressAndReportsAMissingOpener) {
     Log::SetSink([](LogLevel, std::string_view) {});
-    TempFolder dir;
+    ToolFolder dir;
     DesktopDevice::Options opt;
     opt.opener = dir.Script("opener", "touch \"$(dirname \"$0\")/ran\"");
     DesktopDevice device(opt);
@@ -133,7 +126,7 @@ TEST(DesktopDevice, OpenUrlRefusesWhatIsNotAPlainAddressAndReportsAMissingOpener
 }
 
 TEST(DesktopDevice, PicturesFolderComesFromTheUserDirToolWithFallbacks) {
-    TempFolder dir;
+    ToolFolder dir;
     EnvVar home("HOME", dir.path.c_str());
     struct Case {
         std::string script; // empty: the tool is missing

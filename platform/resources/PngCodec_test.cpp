@@ -63,7 +63,8 @@ TEST(PngCodec, RejectsWhatIsNotAPicture) {
 }
 
 TEST(PngCodec, SaveWritesAFileAndLeavesNoTemporary) {
-    const auto dir = TestFixtures::FreshDir("png-save");
+    const TempFolder folder("zd-png-save");
+    const auto& dir = folder.path;
     const auto path = (dir / "shot.png").string();
     ASSERT_TRUE(SavePng(Gradient(10, 10), path));
     const auto bytes = TestFixtures::ReadBytes(path);
@@ -73,5 +74,4 @@ TEST(PngCodec, SaveWritesAFileAndLeavesNoTemporary) {
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
     // A folder that does not exist fails cleanly.
     EXPECT_FALSE(SavePng(Gradient(4, 4), (dir / "missing" / "x.png").string()));
-    std::filesystem::remove_all(dir);
 }

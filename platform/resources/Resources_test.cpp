@@ -23,15 +23,10 @@ struct LogCapture {
 
 class ResourcesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root = FreshDir("resources");
-        Resources::SetRoot(root.string());
-    }
-    void TearDown() override {
-        Resources::ClearCaches();
-        std::filesystem::remove_all(root);
-    }
-    std::filesystem::path root;
+    void SetUp() override { Resources::SetRoot(root.string()); }
+    void TearDown() override { Resources::ClearCaches(); }
+    TempFolder folder{"zd-resources"};
+    std::filesystem::path root = folder.path;
 };
 } // namespace
 

@@ -29,10 +29,9 @@ struct LogCapture {
 
 class SpriteGroupTest : public ::testing::Test {
 protected:
-    void SetUp() override { dir = FreshDir("sprite-group"); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     std::string Path(const std::string& name) { return (dir / name).string(); }
-    std::filesystem::path dir;
+    TempFolder folder{"zd-sprite-group"};
+    std::filesystem::path dir = folder.path;
 };
 } // namespace
 

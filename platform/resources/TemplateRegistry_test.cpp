@@ -81,16 +81,13 @@ class TemplateRegistryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterTestComponents();
-        root = FreshDir("template-registry");
         Resources::SetRoot(root.string());
         ASSERT_TRUE(WriteZip((root / "thumb/dressui.bytes").string(),
                              {{"dot.png", SolidPng(2, 2, 255, 0, 0)}, {"sprites.json", Bytes("{}")}}));
     }
-    void TearDown() override {
-        Resources::ClearCaches();
-        std::filesystem::remove_all(root);
-    }
-    std::filesystem::path root;
+    void TearDown() override { Resources::ClearCaches(); }
+    TempFolder folder{"zd-template-registry"};
+    std::filesystem::path root = folder.path;
 };
 
 const char* kBadgeTemplate = R"({"name": "Cell", "children": [

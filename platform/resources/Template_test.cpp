@@ -61,7 +61,6 @@ const char* kPanel = R"({
 class TemplateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = FreshDir("templates");
         Resources::SetRoot(root.string());
         WriteFile(root / "Resources/Mat/UIGray.json", R"({"shader": "UI/Grey"})");
         ASSERT_TRUE(WriteZip((root / "thumb/dressui.bytes").string(),
@@ -69,11 +68,9 @@ protected:
                               {"ok.png", SolidPng(2, 2, 0, 255, 0)},
                               {"sprites.json", Bytes(R"({"ok": {"w": 120, "h": 80, "x": 3, "y": 4}})")}}));
     }
-    void TearDown() override {
-        Resources::ClearCaches();
-        std::filesystem::remove_all(root);
-    }
-    std::filesystem::path root;
+    void TearDown() override { Resources::ClearCaches(); }
+    TempFolder folder{"zd-templates"};
+    std::filesystem::path root = folder.path;
 };
 } // namespace
 

@@ -1,9 +1,9 @@
 #pragma once
 // Helpers for tests that need picture groups and resource folders on disk. Header-only, test use only.
+#include "platform/core/TempFolder.h"
 #include "platform/core/Texture2D.h"
 #include "platform/resources/PngCodec.h"
 
-#include <unistd.h>
 #include <zip.h>
 
 #include <cstdint>
@@ -64,14 +64,6 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& text
 inline std::vector<std::uint8_t> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A fresh, empty folder under the system temp folder, unique to the test process.
-inline std::filesystem::path FreshDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("zd-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
 }
 
 } // namespace TestFixtures

@@ -1,6 +1,7 @@
 #include "platform/sdk/AnalyticsService.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -19,18 +20,6 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 namespace {
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string t = (fs::temp_directory_path() / "zd-analytics-XXXXXX").string();
-        path = mkdtemp(t.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
 struct LogCapture {
     std::mutex mutex;
     std::vector<std::string> lines;
@@ -107,7 +96,7 @@ void PumpUntilAnswered(AnalyticsService& s) {
 } // namespace
 
 TEST(AnalyticsService, EventsSurviveAKilledProcess) {
-    TempFolder dir;
+    TempFolder dir("zd-analytics");
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -130,7 +119,7 @@ TEST(AnalyticsService, EventsSurviveAKilledProcess) {
 }
 
 TEST(AnalyticsService, TornLastLineIsSkippedAndTheRestKept) {
-    TempFolder dir;
+    TempFolder dir("zd-analytics");
     {
         AnalyticsService s({.folder = dir.path});
         s.Track("a");
@@ -154,7 +143,7 @@ TEST(AnalyticsService, TornLastLineIsSkippedAndTheRestKept) {
 }
 
 TEST(AnalyticsService, AQueueThatIsNeverSentDropsItsOldestTenthWhenFull) {
-    TempFolder dir;
+    TempFolder dir("zd-analytics");
     LogCapture log;
     {
         AnalyticsService s({.folder = dir.path, .maxQueuedEvents = 10});
@@ -170,7 +159,7 @@ TEST(AnalyticsService, AQueueThatIsNeverSentDropsItsOldestTenthWhenFull) {
 }
 
 TEST(AnalyticsService, BadInputIsRefusedAndNothingQueued) {
-    TempFolder dir;
+    TempFolder dir("zd-analytics");
     LogCapture log;
     AnalyticsService s({.folder = dir.path});
     EXPECT_FALSE(s.Track("", "{}"));
@@ -184,7 +173,7 @@ TEST(AnalyticsService, BadInputIsRefusedAndNothingQueued) {
 }
 
 TEST(AnalyticsService, UserPropertiesFollowSetOnceSetAndAdd) {
-    TempFolder dir;
+    TempFolder dir("zd-analytics");
     {
         AnalyticsService s({.folder = dir.path});
         s.UserSetOnce(R"({"zelta_registdate":"2026-01-01","source":"organic"})");
@@ -207,7 +196,7 @@ TEST(AnalyticsService, UserPropertiesFollowSetOnceSetAndAdd) {
 }
 
 TEST(AnalyticsService, AutomaticEventsFollowTheAppLifecycle) {
-    TempFolder dir;
+    TempFolder dir("zd-analytics");
     double now = 100;
     AnalyticsOptions opt{.folder = dir.path, .clock = [&] { return now; }};
     {
@@ -233,7 +222,7 @@ TEST(AnalyticsService, AutomaticEventsFollowTheAppLifecycle) {
 }
 
 TEST(AnalyticsService, UncaughtExceptionRecordsACrash) {
-    TempFolder dir;
+    TempFolder dir("zd-analytics");
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -251,7 +240,7 @@ TEST(AnalyticsService, UncaughtExceptionRecordsACrash) {
 }
 
 TEST(AnalyticsService, UploadsInBatchesAndKeepsEventsUntilAccepted) {
-    TempFolder dir;
+    TempFolder dir("zd-analytics");
     LogCapture log;
     Collector collector;
     collector.statuses = {500, 503};
@@ -289,7 +278,7 @@ TEST(AnalyticsService, UploadsInBatchesAndKeepsEventsUntilAccepted) {
 }
 
 TEST(AnalyticsService, NoCollectorOrAnUnacceptedAddressSendsNothing) {
-    TempFolder dir;
+    TempFolder dir("zd-analytics");
     LogCapture log;
     for (std::string url : {"", "file:///etc/passwd", "ftp://host/x", "http://"}) {
         SCOPED_TRACE(url);
@@ -302,7 +291,7 @@ TEST(AnalyticsService, NoCollectorOrAnUnacceptedAddressSendsNothing) {
 }
 
 TEST(AnalyticsService, UnreachableCollectorKeepsEvents) {
-    TempFolder dir;
+    TempFolder dir("zd-analytics");
     LogCapture log;
     int port;
     {

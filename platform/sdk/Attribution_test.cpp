@@ -1,6 +1,7 @@
 #include "platform/sdk/Attribution.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/TempFolder.h"
 #include "platform/sdk/HttpPoster.h"
 #include "platform/sdk/SecondaryAnalytics.h"
 
@@ -47,7 +48,8 @@ TEST(Attribution, DeliversConfiguredConversionDataOnceAfterStart) {
 }
 
 TEST(Attribution, ReadsAFileOrReportsWhyNotAndIsSilentWithoutData) {
-    const auto file = std::filesystem::temp_directory_path() / "zd-conversion-test.json";
+    const TempFolder folder("zd-attribution");
+    const auto file = folder / "conversion.json";
     std::ofstream(file) << R"({"af_status":"Organic"})";
     Recorder a, b, c;
     LocalAttribution fromFile({.conversionFile = file});

@@ -32,7 +32,7 @@ TEST(AtomicFile, FailureAtEveryStepKeepsThePreviousFileWhole) {
         // Before the rename the old file stands; a failed folder flush comes after it, so the new one does.
         std::string expected = step == WriteStep::SyncFolder ? std::string(4096, 'n') : "old content";
         EXPECT_EQ(ReadText(file), expected);
-        EXPECT_EQ(dir.Names(), std::vector<std::string>{"data.json"}) << "no temporary file is left";
+        EXPECT_EQ(Names(dir.path), std::vector<std::string>{"data.json"}) << "no temporary file is left";
     }
 }
 

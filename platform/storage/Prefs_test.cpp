@@ -64,7 +64,7 @@ TEST(Prefs, CorruptFileIsKeptAsideAndPrefsStartEmpty) {
         EXPECT_FALSE(prefs.HasKey("a"));
         EXPECT_TRUE(log.Contains(file.string()));
         prefs.SetInt("b", 1);
-        auto names = dir.Names();
+        auto names = Names(dir.path);
         EXPECT_EQ(names.size(), 2u);
         for (auto& n : names) {
             if (n != "prefs.json") {
@@ -94,7 +94,7 @@ TEST(Prefs, AWriteFailingAtAnyStepLeavesTheOldFileAndIsRetried) {
         }
         AtomicFile::SetWriteFaultHook(nullptr);
         EXPECT_EQ(Prefs(file).GetInt("a"), step == WriteStep::SyncFolder ? 2 : 1);
-        EXPECT_EQ(dir.Names(), std::vector<std::string>{"prefs.json"}) << "nothing torn or moved aside";
+        EXPECT_EQ(Names(dir.path), std::vector<std::string>{"prefs.json"}) << "nothing torn or moved aside";
         EXPECT_TRUE(prefs.Save());
         EXPECT_EQ(Prefs(file).GetInt("a"), 2);
     }

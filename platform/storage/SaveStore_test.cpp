@@ -230,7 +230,7 @@ TEST_F(SaveStoreTest, CorruptFileIsMovedAsideAndReadAsEmpty) {
         SaveStore store(folder.path);
         EXPECT_FALSE(store.KeyExists("k", "w/AvatarData_1.json"));
         EXPECT_TRUE(log.Contains((folder.path / "w" / "AvatarData_1.json").string()));
-        auto names = folder.Names("w");
+        auto names = Names(folder / "w");
         ASSERT_EQ(names.size(), 1u);
         EXPECT_NE(names[0].find("AvatarData_1.json.corrupt-"), std::string::npos);
         EXPECT_EQ(ReadText(folder.path / "w" / names[0]), content) << "kept as it was";
@@ -238,7 +238,7 @@ TEST_F(SaveStoreTest, CorruptFileIsMovedAsideAndReadAsEmpty) {
 
         store.Save("k", 1, "w/AvatarData_1.json");
         ASSERT_TRUE(store.Store("w/AvatarData_1.json"));
-        EXPECT_EQ(folder.Names("w").size(), 2u) << "the new file does not replace the kept copy";
+        EXPECT_EQ(Names(folder / "w").size(), 2u) << "the new file does not replace the kept copy";
     }
     // Brackets inside texts are not nesting.
     const std::string bracketed = std::string(1000, '[') + "\\\"{" + std::string(1000, '{');
@@ -271,7 +271,7 @@ TEST_F(SaveStoreTest, NamesOutsideTheBaseAreRejected) {
     EXPECT_THROW(store.Load("k", "/etc/passwd", 0), StorageError);
     EXPECT_THROW(store.DeleteFile("../base"), StorageError);
     EXPECT_THROW(store.GetFiles(".."), StorageError);
-    EXPECT_TRUE(outside.Names().empty());
+    EXPECT_TRUE(Names(outside.path).empty());
 }
 
 TEST_F(SaveStoreTest, FilesAndKeysAreListedAndDeleted) {
@@ -326,7 +326,7 @@ TEST_F(SaveStoreTest, AWriteFailingAtAnyStepLeavesTheOldFileAndIsRetried) {
         // Until the rename the old file stands; only the folder flush fails after the new one is in.
         const int expected = step == WriteStep::SyncFolder ? 2 : 1;
         EXPECT_EQ(SaveStore(folder.path).Load("SaveRoleID", "g.json", 0), expected);
-        EXPECT_EQ(folder.Names(), std::vector<std::string>{"g.json"}) << "nothing torn or moved aside";
+        EXPECT_EQ(Names(folder.path), std::vector<std::string>{"g.json"}) << "nothing torn or moved aside";
         EXPECT_TRUE(store.Sync());
         EXPECT_EQ(SaveStore(folder.path).Load("SaveRoleID", "g.json", 0), 2);
     }

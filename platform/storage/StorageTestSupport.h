@@ -1,31 +1,21 @@
 #pragma once
 // Test helpers of the storage tests: a fresh folder per test and a capture of the log.
 #include "platform/core/Log.h"
+#include "platform/core/TempFolder.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-struct TempFolder {
-    std::filesystem::path path;
-    TempFolder() {
-        std::string templ = (std::filesystem::temp_directory_path() / "zd-storage-XXXXXX").string();
-        path = mkdtemp(templ.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::vector<std::string> Names(const std::filesystem::path& sub = {}) const {
-        std::vector<std::string> out;
-        for (auto& e : std::filesystem::directory_iterator(path / sub))
-            out.push_back(e.path().filename().string());
-        return out;
-    }
-};
+// The names of what a folder holds, in no particular order.
+inline std::vector<std::string> Names(const std::filesystem::path& folder) {
+    std::vector<std::string> out;
+    for (auto& e : std::filesystem::directory_iterator(folder))
+        out.push_back(e.path().filename().string());
+    return out;
+}
 
 struct LogCapture {
     std::vector<std::string> lines;

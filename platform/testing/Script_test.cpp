@@ -1,3 +1,4 @@
+#include "platform/core/TempFolder.h"
 #include "platform/input/EventSystem.h"
 #include "platform/scene/PointerHandlers.h"
 #include "platform/scene/Scene.h"
@@ -159,8 +160,8 @@ struct Fixture {
 TEST(ScriptRun, TapsTypesAndChecksLikeAUser) {
     Fixture f;
     std::string out;
-    auto shot = std::filesystem::temp_directory_path() / "zd_script_test" / "s.png";
-    std::filesystem::remove(shot);
+    const TempFolder folder("zd-script");
+    const auto shot = folder / "shots" / "s.png";
     EXPECT_EQ(f.Run("expect Canvas/panel active\n"
                     "expect Canvas/hide text=Hide\n"
                     "tap Canvas/hide\n"
@@ -180,7 +181,6 @@ TEST(ScriptRun, TapsTypesAndChecksLikeAUser) {
         << out;
     EXPECT_EQ(f.clicks, 1);
     EXPECT_TRUE(std::filesystem::exists(shot));
-    std::filesystem::remove_all(shot.parent_path());
 }
 
 TEST(ScriptRun, FailuresPrintTheLineAndStop) {
@@ -213,11 +213,11 @@ TEST(ScriptRun, UnreadableOrBadFileIsAnError) {
     Fixture f;
     std::ostringstream out;
     EXPECT_EQ(RunScriptFile(f.t, "/nonexistent/x.script", out), 2);
-    auto file = std::filesystem::temp_directory_path() / "zd_bad.script";
+    const TempFolder folder("zd-script");
+    const auto file = folder / "bad.script";
     std::ofstream(file) << "wait 1\nfly away\n";
     EXPECT_EQ(RunScriptFile(f.t, file, out), 2);
     EXPECT_NE(out.str().find(":2: unknown command \"fly\""), std::string::npos) << out.str();
-    std::filesystem::remove(file);
 }
 
 TEST(TestHostPoints, ReferencePointsFollowTheCanvasScale) {

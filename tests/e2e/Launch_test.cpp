@@ -9,6 +9,7 @@
 #include "frame/TrackingSDK.h"
 #include "frame/TypeRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/core/TempFolder.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/AppFolders.h"
 #include "platform/storage/SaveStore.h"
@@ -28,18 +29,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string templ = (fs::temp_directory_path() / "zd-e2e-XXXXXX").string();
-        path = mkdtemp(templ.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
 // Frame singletons live for the process; each launch here starts from a clean slate.
 void ResetApp() {
     EventCenter::Clear();
@@ -50,7 +39,7 @@ void ResetApp() {
 }
 
 struct Launch {
-    TempDir dir;
+    TempFolder dir{"zd-e2e"};
     std::vector<std::string> errors;
     Launch() {
         ResetApp();

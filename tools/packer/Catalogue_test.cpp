@@ -1,6 +1,8 @@
 // Checks the shipped tables and sprite groups the way the app will read them, and that the packer refuses
 // broken sources with a message naming the file.
 #include "tools/packer/Catalogue.h"
+
+#include "platform/core/TempFolder.h"
 #include "tools/packer/ContentNames.h"
 #include "tools/packer/Packer.h"
 #include "tools/packer/Raster.h"
@@ -209,8 +211,6 @@ TEST(Catalogue, CheckFindsWhatWouldBreakTheApp) {
 class PackerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("zd_packer_test_" + std::to_string(::getpid()));
-        fs::remove_all(root);
         std::string paths = "[\n", parts = "[\n";
         for (int cat = 1; cat <= 16; ++cat) {
             std::string path = cat == 1 ? "1_body" : cat == 15 ? "15_dialog" : "c" + std::to_string(cat);
@@ -234,7 +234,6 @@ protected:
             "\"FFFFFF\"},\n{\"stringID\":\"randomtype\",\"param\":\"2\"},\n{\"stringID\":\"randommusthave\","
             "\"param\":\"3\"},\n{\"stringID\":\"praiseandreward\",\"param\":\"220101\"}\n]");
     }
-    void TearDown() override { fs::remove_all(root); }
 
     std::string Svg(const std::string& inner) const {
         return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1080\" height=\"1080\">" + inner + "</svg>";
@@ -251,7 +250,8 @@ protected:
         return {};
     }
 
-    fs::path root;
+    TempFolder folder{"zd-packer"};
+    fs::path root = folder.path;
     std::string art, dressup;
 };
 

@@ -1,5 +1,7 @@
 #include "tools/synth/Synth.h"
 
+#include "platform/core/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,8 +51,8 @@ TEST(SynthClick, RisesSoftlyAndEndsInSilence) {
 }
 
 TEST(SynthWav, WritesAMonoPcmFileAndReportsAFileItCannotWrite) {
-    auto dir = std::filesystem::temp_directory_path() / "zd_synth_test";
-    std::filesystem::create_directories(dir);
+    const TempFolder folder("zd-synth");
+    const auto& dir = folder.path;
     const std::vector<double> samples{0.0, 1.0, -1.0, 2.0, 0.5};
     WriteWav(dir / "t.wav", samples);
     std::ifstream in(dir / "t.wav", std::ios::binary);
@@ -73,7 +75,6 @@ TEST(SynthWav, WritesAMonoPcmFileAndReportsAFileItCannotWrite) {
     EXPECT_EQ(i16(46), 32000);
     EXPECT_EQ(i16(48), -32000);
     EXPECT_EQ(i16(50), 32000); // out-of-range input is clamped, not wrapped
-    std::filesystem::remove_all(dir);
     EXPECT_THROW(WriteWav(dir / "missing" / "t.wav", samples), std::runtime_error);
 }
 
