@@ -9,6 +9,25 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+// A bridge that grants nothing and keeps every address it is asked to open.
+struct Recording : AndroidBridge {
+    std::vector<std::string>* opened;
+    explicit Recording(std::vector<std::string>* o) : opened(o) {}
+    int GetAndroidVersion() override { return 30; }
+    void PlayintAds(bool) override {}
+    void shareImage(const std::string&, const std::string&, const std::string&) override {}
+    int Language() override { return 10; }
+    float Density() override { return 1; }
+    bool HasPermission(const std::string&) override { return false; }
+    void RequestPermission(const std::string&) override {}
+    bool OpenAddress(const std::string& a) override {
+        opened->push_back(a);
+        return true;
+    }
+};
+} // namespace
+
 TEST(UtilityTest, ColourText) {
     EXPECT_EQ(Utility::HexToColor("#FF9EB580"), (Color{255, 158, 181, 128}));
     EXPECT_EQ(Utility::HexToColor("0x9FE3C7", 200), (Color{159, 227, 199, 200}));
@@ -64,21 +83,6 @@ TEST(GardenToolsTest, TimeFormatsAndDensityScaling) {
 }
 
 TEST(ToolsTest, OnlyWebAndStoreAddressesAreOpened) {
-    struct Recording : AndroidBridge {
-        std::vector<std::string>* opened;
-        explicit Recording(std::vector<std::string>* o) : opened(o) {}
-        int GetAndroidVersion() override { return 30; }
-        void PlayintAds(bool) override {}
-        void shareImage(const std::string&, const std::string&, const std::string&) override {}
-        int Language() override { return 10; }
-        float Density() override { return 1; }
-        bool HasPermission(const std::string&) override { return false; }
-        void RequestPermission(const std::string&) override {}
-        bool OpenAddress(const std::string& a) override {
-            opened->push_back(a);
-            return true;
-        }
-    };
     std::vector<std::string> opened;
     AndroidBridge::Install(std::make_unique<Recording>(&opened));
     Tools tools;
@@ -123,21 +127,6 @@ TEST(GardenToolsTest, TextColourCheckPaintsShortValuesAndRestoresTheFirstSeenCol
 
 TEST(ToolsTest, TheStorePageAddressIsASetting) {
     FrameSandbox box;
-    struct Recording : AndroidBridge {
-        std::vector<std::string>* opened;
-        explicit Recording(std::vector<std::string>* o) : opened(o) {}
-        int GetAndroidVersion() override { return 30; }
-        void PlayintAds(bool) override {}
-        void shareImage(const std::string&, const std::string&, const std::string&) override {}
-        int Language() override { return 10; }
-        float Density() override { return 1; }
-        bool HasPermission(const std::string&) override { return false; }
-        void RequestPermission(const std::string&) override {}
-        bool OpenAddress(const std::string& a) override {
-            opened->push_back(a);
-            return true;
-        }
-    };
     std::vector<std::string> opened;
     AndroidBridge::Install(std::make_unique<Recording>(&opened));
     Tools tools;
