@@ -37,6 +37,21 @@ bool Vec2(const nlohmann::json& v, Vector2& out, std::string& error);
 bool Vec4(const nlohmann::json& v, Vector4& out, std::string& error);
 bool ColorValue(const nlohmann::json& v, Color& out, std::string& error);
 bool FloatList(const nlohmann::json& v, std::vector<float>& out, std::string& error);
+// A string that is one of `names` (pairs of name and value); the error lists the names.
+template <class Names, class E>
+bool OneOf(const nlohmann::json& v, const Names& names, E& out, std::string& error) {
+    std::string s;
+    if (!String(v, s, error)) return false;
+    for (auto& [name, value] : names)
+        if (s == name) {
+            out = value;
+            return true;
+        }
+    error = "\"" + s + "\" is not one of";
+    for (auto& [name, value] : names)
+        error += std::string(" ") + name;
+    return false;
+}
 } // namespace TemplateValues
 
 // Parses "RRGGBBAA" or "RRGGBB" (with or without a leading '#'); false for anything else.
@@ -97,17 +112,7 @@ public:
     DefBuilder& Enum(const char* name, std::vector<std::pair<const char*, E>> names,
                      std::function<void(C&, const E&)> set) {
         auto read = [names](const nlohmann::json& j, E& out, std::string& error) {
-            std::string s;
-            if (!TemplateValues::String(j, s, error)) return false;
-            for (auto& [n, e] : names)
-                if (s == n) {
-                    out = e;
-                    return true;
-                }
-            error = "\"" + s + "\" is not one of";
-            for (auto& [n, e] : names)
-                error += std::string(" ") + n;
-            return false;
+            return TemplateValues::OneOf(j, names, out, error);
         };
         return Value<E>(name, read, std::move(set));
     }
@@ -264,17 +269,7 @@ public:
                                 std::function<void(C&, const E&)> set) {
         return Make([names, set](DefBuilder<C>& b, const char* n) {
             auto read = [names](const nlohmann::json& j, E& out, std::string& error) {
-                std::string s;
-                if (!TemplateValues::String(j, s, error)) return false;
-                for (auto& [name, value] : names)
-                    if (s == name) {
-                        out = value;
-                        return true;
-                    }
-                error = "\"" + s + "\" is not one of";
-                for (auto& [name, value] : names)
-                    error += " " + name;
-                return false;
+                return TemplateValues::OneOf(j, names, out, error);
             };
             b.template Value<E>(n, read, set);
         });
