@@ -485,30 +485,50 @@ struct Hasher {
 };
 } // namespace
 
+namespace {
+// What one node's own components add to drawing it.
+struct NodeParts {
+    std::vector<Graphic*> graphics; // enabled, in component order
+    const Mask* mask = nullptr;
+    std::vector<const InputField*> fields;
+};
+
+// Reads the node's components and applies its canvas groups to `alpha`. False for a nested canvas
+// that sorts on its own: that one is drawn in its own slot, not as part of this walk.
+bool ReadNode(GameObject& go, bool isStart, float& alpha, NodeParts& out) {
+    for (const auto& c : go.Components()) {
+        Component* comp = c.get();
+        if (comp->IsDestroyPending()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(comp)) {
+            if (g->enabled()) out.graphics.push_back(g);
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
+            if (group->enabled()) alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+        } else if (auto* m = dynamic_cast<Mask*>(comp)) {
+            if (m->enabled()) out.mask = m;
+        } else if (auto* f = dynamic_cast<InputField*>(comp)) {
+            out.fields.push_back(f);
+        } else if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
+            if (!isStart && canvas->enabled() && canvas->isRootCanvas()) return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
 // Hashes everything that decides the pixels of each subtree (graphics, their pictures and versions,
 // colours, inherited alpha, world transforms, masks), mirroring DrawNode's walk.
 Renderer::NodeSignature Renderer::Signature(GameObject& go, float alpha, bool isStart) {
     NodeSignature sig;
     if (!go.activeInHierarchy()) return sig;
+    NodeParts parts;
+    if (!ReadNode(go, isStart, alpha, parts)) return sig;
+    const Mask* mask = parts.mask;
+    const std::vector<Graphic*>& graphics = parts.graphics;
     Hasher hs;
     hs.Add(go.GetInstanceID());
-    const Mask* mask = nullptr;
-    std::vector<const Graphic*> graphics;
-    for (const auto& c : go.Components()) {
-        Component* comp = c.get();
-        if (comp->IsDestroyPending()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(comp)) {
-            if (g->enabled()) graphics.push_back(g);
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
-            if (group->enabled()) alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
-        } else if (auto* m = dynamic_cast<Mask*>(comp)) {
-            if (m->enabled()) mask = m;
-        } else if (auto* f = dynamic_cast<InputField*>(comp)) {
-            hs.Add(f->enabled() && f->caretVisible());
-            hs.Add(f->caretPosition());
-        } else if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
-            if (!isStart && canvas->enabled() && canvas->isRootCanvas()) return sig;
-        }
+    for (const InputField* f : parts.fields) {
+        hs.Add(f->enabled() && f->caretVisible());
+        hs.Add(f->caretPosition());
     }
     const RectTransform& rt = go.transform();
     hs.Add(alpha);
@@ -701,26 +721,13 @@ void Renderer::ClearLayers() {
 void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool bypassCache) {
     if (!go.activeInHierarchy()) return;
     Walk walk = parent;
-    const Mask* mask = nullptr;
+    NodeParts parts;
+    if (!ReadNode(go, isStart, walk.alpha, parts)) return;
+    const Mask* mask = parts.mask;
     const InputField* field = nullptr;
-    std::vector<Graphic*> graphics;
-    for (const auto& c : go.Components()) {
-        Component* comp = c.get();
-        if (comp->IsDestroyPending()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(comp)) {
-            if (g->enabled()) graphics.push_back(g);
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
-            if (group->enabled())
-                walk.alpha = group->ignoreParentGroups ? group->alpha : walk.alpha * group->alpha;
-        } else if (auto* m = dynamic_cast<Mask*>(comp)) {
-            if (m->enabled()) mask = m;
-        } else if (auto* f = dynamic_cast<InputField*>(comp)) {
-            if (f->enabled() && f->caretVisible()) field = f;
-        } else if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
-            // A nested canvas that sorts on its own is drawn in its own slot.
-            if (!isStart && canvas->enabled() && canvas->isRootCanvas()) return;
-        }
-    }
+    for (const InputField* f : parts.fields)
+        if (f->enabled() && f->caretVisible()) field = f;
+    std::vector<Graphic*>& graphics = parts.graphics;
     if (layerCache_ && !bypassCache && DrawCached(go, walk)) return;
     RectTransform& rt = go.transform();
     const float h = static_cast<float>(height_);
