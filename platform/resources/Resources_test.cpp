@@ -13,13 +13,6 @@ using namespace TestFixtures;
 using ::testing::HasSubstr;
 
 namespace {
-struct LogCapture {
-    std::string all;
-    LogCapture() {
-        Log::SetSink([this](LogLevel, std::string_view text) { all += std::string(text) + "\n"; });
-    }
-    ~LogCapture() { Log::SetSink(nullptr); }
-};
 
 class ResourcesTest : public ::testing::Test {
 protected:

@@ -14,13 +14,6 @@ using namespace TestFixtures;
 using ::testing::HasSubstr;
 
 namespace {
-struct LogCapture {
-    std::string all;
-    LogCapture() {
-        Log::SetSink([this](LogLevel, std::string_view text) { all += std::string(text) + "\n"; });
-    }
-    ~LogCapture() { Log::SetSink(nullptr); }
-};
 
 // A component of the kind an app adds: plain fields, an enum, a sprite, a reference into the tree and a
 // late setting that needs the reference.
