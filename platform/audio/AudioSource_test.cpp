@@ -3,6 +3,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogCapture.h"
 #include "platform/core/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -45,17 +46,10 @@ std::vector<std::uint8_t> MakeWav(float seconds = 0.2f, int rate = 22050) {
     return b;
 }
 
-struct QuietLog {
-    std::vector<std::string> lines;
-    QuietLog() {
-        Log::SetSink([this](LogLevel, std::string_view t) { lines.emplace_back(t); });
-    }
-    ~QuietLog() { Log::SetSink(nullptr); }
-};
 } // namespace
 
 TEST(AudioClip, LoadsWavFromMemoryAndFileAndRejectsOtherData) {
-    QuietLog log;
+    LogCapture log;
     auto clip = AudioClip::LoadFromMemory(MakeWav(0.5f), "tone");
     ASSERT_TRUE(clip);
     if (const char* driver = std::getenv("SDL_AUDIODRIVER"); driver && std::strcmp(driver, "dummy") == 0) {
@@ -88,7 +82,7 @@ TEST(AudioClip, LoadsWavFromMemoryAndFileAndRejectsOtherData) {
 }
 
 TEST(AudioSource, PlayPauseStopAndVolume) {
-    QuietLog log;
+    LogCapture log;
     AudioSource music;
     music.Play(); // no clip: nothing happens
     EXPECT_FALSE(music.isPlaying());
@@ -113,7 +107,7 @@ TEST(AudioSource, PlayPauseStopAndVolume) {
 }
 
 TEST(AudioSource, AnotherSourceTakesTheMusicOver) {
-    QuietLog log;
+    LogCapture log;
     auto clip = AudioClip::LoadFromMemory(MakeWav(), "bgm");
     AudioSource a, b;
     a.clip = b.clip = clip;

@@ -40,7 +40,7 @@ TEST_F(ResourcesTest, PathsThatLeaveTheRootAreRefused) {
         SCOPED_TRACE(path);
         EXPECT_EQ(Resources::LoadText(path), std::nullopt);
     }
-    EXPECT_THAT(log.all, HasSubstr("refused resource path"));
+    EXPECT_THAT(log.All(), HasSubstr("refused resource path"));
     EXPECT_FALSE(Resources::LoadSpriteGroup("thumb/../../x"));
 }
 
@@ -66,11 +66,11 @@ TEST_F(ResourcesTest, SpriteReferencesResolveThroughItemAndThumbnailGroups) {
 
     LogCapture log;
     EXPECT_FALSE(Resources::LoadSprite("DressUI/missing"));
-    EXPECT_THAT(log.all, HasSubstr("dressui.bytes: no sprite \"missing\""));
+    EXPECT_THAT(log.All(), HasSubstr("dressui.bytes: no sprite \"missing\""));
     EXPECT_FALSE(Resources::LoadSprite("Nope/x"));
-    EXPECT_THAT(log.all, HasSubstr("thumb/nope.bytes: file not found"));
+    EXPECT_THAT(log.All(), HasSubstr("thumb/nope.bytes: file not found"));
     EXPECT_FALSE(Resources::LoadSprite("no-slash"));
-    EXPECT_THAT(log.all, HasSubstr("is not \"Group/Name\""));
+    EXPECT_THAT(log.All(), HasSubstr("is not \"Group/Name\""));
 }
 
 TEST_F(ResourcesTest, AFailedGroupIsNotRetriedUntilUnloaded) {
@@ -115,13 +115,13 @@ TEST_F(ResourcesTest, MaterialsAreReadSharedAndCheckedWithClearErrors) {
 
     LogCapture log;
     EXPECT_FALSE(Resources::LoadMaterial("Mat/Bad"));
-    EXPECT_THAT(log.all, HasSubstr("Mat/Bad: _HSVAAdjust must be four numbers"));
+    EXPECT_THAT(log.All(), HasSubstr("Mat/Bad: _HSVAAdjust must be four numbers"));
     EXPECT_FALSE(Resources::LoadMaterial("Mat/Odd"));
-    EXPECT_THAT(log.all, HasSubstr("unknown shader \"Weird/Thing\""));
+    EXPECT_THAT(log.All(), HasSubstr("unknown shader \"Weird/Thing\""));
     EXPECT_FALSE(Resources::LoadMaterial("Mat/Broken"));
-    EXPECT_THAT(log.all, HasSubstr("Mat/Broken: not a JSON object"));
+    EXPECT_THAT(log.All(), HasSubstr("Mat/Broken: not a JSON object"));
     EXPECT_FALSE(Resources::LoadMaterial("Mat/Missing"));
-    EXPECT_THAT(log.all, HasSubstr("Mat/Missing: not found"));
+    EXPECT_THAT(log.All(), HasSubstr("Mat/Missing: not found"));
 }
 
 TEST_F(ResourcesTest, LoadTextureReadsPngFilesAndReportsBadOnes) {
@@ -133,7 +133,7 @@ TEST_F(ResourcesTest, LoadTextureReadsPngFilesAndReportsBadOnes) {
     EXPECT_EQ(tex->Width(), 3);
     LogCapture log;
     EXPECT_FALSE(Resources::LoadTexture((root / "bad.png").string()));
-    EXPECT_THAT(log.all, HasSubstr("bad.png: not a PNG"));
+    EXPECT_THAT(log.All(), HasSubstr("bad.png: not a PNG"));
     EXPECT_FALSE(Resources::LoadTexture((root / "none.png").string()));
-    EXPECT_THAT(log.all, HasSubstr("none.png: file not found"));
+    EXPECT_THAT(log.All(), HasSubstr("none.png: file not found"));
 }

@@ -45,7 +45,7 @@ TEST_F(SpriteGroupTest, ReadsSpritesWithTrimFromTheMetadata) {
     ASSERT_TRUE(bow);
     EXPECT_EQ(bow->size, (Vector2{2, 2}));
     EXPECT_EQ(bow->trimOffset, (Vector2{0, 0}));
-    EXPECT_TRUE(log.all.empty()) << log.all;
+    EXPECT_TRUE(log.lines.empty()) << log.All();
 }
 
 TEST_F(SpriteGroupTest, SharesALiveSpriteAndFreesItWhenUnused) {
@@ -111,8 +111,8 @@ TEST_F(SpriteGroupTest, CorruptFilesAreReportedByName) {
         LogCapture log;
         auto group = SpriteGroup::Open(path);
         EXPECT_EQ(static_cast<bool>(group), c.opens);
-        EXPECT_THAT(log.all, HasSubstr(path));
-        EXPECT_THAT(log.all, HasSubstr(c.logged));
+        EXPECT_THAT(log.All(), HasSubstr(path));
+        EXPECT_THAT(log.All(), HasSubstr(c.logged));
         if (group) {
             // The picture itself is still usable, shown untrimmed.
             auto a = group->GetSprite("A");
@@ -130,10 +130,10 @@ TEST_F(SpriteGroupTest, BadOrMissingPicturesGiveNothingAndNameTheSprite) {
     LogCapture log;
     auto group = SpriteGroup::Open(Path("g.bytes"));
     ASSERT_TRUE(group);
-    EXPECT_THAT(log.all, HasSubstr("lists \"Ghost\" but the archive has no Ghost.png"));
+    EXPECT_THAT(log.All(), HasSubstr("lists \"Ghost\" but the archive has no Ghost.png"));
     EXPECT_FALSE(group->GetSprite("Broken"));
-    EXPECT_THAT(log.all, HasSubstr("sprite \"Broken\": not a PNG"));
+    EXPECT_THAT(log.All(), HasSubstr("sprite \"Broken\": not a PNG"));
     EXPECT_FALSE(group->GetSprite("Nope"));
-    EXPECT_THAT(log.all, HasSubstr("no sprite \"Nope\""));
+    EXPECT_THAT(log.All(), HasSubstr("no sprite \"Nope\""));
     EXPECT_TRUE(group->GetSprite("Good"));
 }

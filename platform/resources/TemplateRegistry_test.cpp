@@ -163,8 +163,8 @@ TEST_F(TemplateRegistryTest, BadSettingsOfRegisteredComponentsNameTheFileAndNode
         const std::string json =
             std::string(R"({"name": "A", "children": [{"name": "b", "components": [)") + c.component + "]}]}";
         EXPECT_FALSE(Template::Parse(json, "Prefabs/Bad"));
-        EXPECT_THAT(log.all, HasSubstr("template Prefabs/Bad"));
-        EXPECT_THAT(log.all, HasSubstr(c.logged));
+        EXPECT_THAT(log.All(), HasSubstr("template Prefabs/Bad"));
+        EXPECT_THAT(log.All(), HasSubstr(c.logged));
     }
 }
 
@@ -188,7 +188,7 @@ TEST_F(TemplateRegistryTest, RegistrationRefusesTakenNamesAndBadSettingLists) {
         SCOPED_TRACE(c.type);
         LogCapture log;
         EXPECT_FALSE(TemplateRegistry::RegisterComponent<Swatch>(c.type, c.settings));
-        EXPECT_THAT(log.all, HasSubstr(c.logged));
+        EXPECT_THAT(log.All(), HasSubstr(c.logged));
     }
     // The same type again under its own name replaces its settings.
     EXPECT_TRUE(TemplateRegistry::RegisterComponent<Swatch>("Swatch", {{"index", &Swatch::index}}));

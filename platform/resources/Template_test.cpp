@@ -174,8 +174,8 @@ TEST_F(TemplateTest, MalformedTemplatesNameTheFileAndTheNode) {
         SCOPED_TRACE(c.json);
         LogCapture log;
         EXPECT_FALSE(Template::Parse(c.json, "Prefabs/Bad"));
-        EXPECT_THAT(log.all, HasSubstr("template Prefabs/Bad"));
-        EXPECT_THAT(log.all, HasSubstr(c.logged));
+        EXPECT_THAT(log.All(), HasSubstr("template Prefabs/Bad"));
+        EXPECT_THAT(log.All(), HasSubstr(c.logged));
     }
 }
 
@@ -188,7 +188,7 @@ TEST_F(TemplateTest, DeepNestingIsRefusedNotCrashed) {
         deep += "]}";
     LogCapture log;
     EXPECT_FALSE(Template::Parse(deep, "Prefabs/Deep"));
-    EXPECT_FALSE(log.all.empty());
+    EXPECT_FALSE(log.All().empty());
 }
 
 TEST_F(TemplateTest, BrokenReferencesAreLoggedAndTheRestIsBuilt) {
@@ -203,14 +203,14 @@ TEST_F(TemplateTest, BrokenReferencesAreLoggedAndTheRestIsBuilt) {
     LogCapture log;
     auto go = InstantiateDetached(*t);
     ASSERT_TRUE(go);
-    EXPECT_THAT(log.all,
+    EXPECT_THAT(log.All(),
                 HasSubstr("template Prefabs/Refs, node t: group: no node \"nowhere\" in the template"));
-    EXPECT_THAT(log.all, HasSubstr("node u: group: \"t\" has no such component"));
-    EXPECT_THAT(log.all, HasSubstr("no sprite \"none\""));
-    EXPECT_THAT(log.all,
+    EXPECT_THAT(log.All(), HasSubstr("node u: group: \"t\" has no such component"));
+    EXPECT_THAT(log.All(), HasSubstr("no sprite \"none\""));
+    EXPECT_THAT(log.All(),
                 HasSubstr("template Prefabs/Refs, node img: sprite: \"DressUI/none\" could not be loaded"));
-    EXPECT_THAT(log.all, HasSubstr("node mat: material: \"Mat/Missing\" could not be loaded"));
-    EXPECT_THAT(log.all, HasSubstr("node raw: texture: \"Textures/missing\" could not be loaded"));
+    EXPECT_THAT(log.All(), HasSubstr("node mat: material: \"Mat/Missing\" could not be loaded"));
+    EXPECT_THAT(log.All(), HasSubstr("node raw: texture: \"Textures/missing\" could not be loaded"));
     EXPECT_FALSE(go->Find("img")->GetComponent<Image>()->sprite);
     EXPECT_FALSE(go->Find("mat")->GetComponent<Image>()->material);
 }
@@ -224,10 +224,10 @@ TEST_F(TemplateTest, LoadTemplateCachesSuccessAndFailure) {
     LogCapture log;
     EXPECT_FALSE(Resources::LoadTemplate("Prefabs/Bad"));
     EXPECT_FALSE(Resources::LoadTemplate("Prefabs/Missing"));
-    EXPECT_THAT(log.all, HasSubstr("template Prefabs/Missing: not found"));
-    log.all.clear();
+    EXPECT_THAT(log.All(), HasSubstr("template Prefabs/Missing: not found"));
+    log.lines.clear();
     EXPECT_FALSE(Resources::LoadTemplate("Prefabs/Bad"));
-    EXPECT_TRUE(log.all.empty()) << "a broken template is reported once";
+    EXPECT_TRUE(log.lines.empty()) << "a broken template is reported once";
     EXPECT_FALSE(Instantiate(Resources::LoadTemplate("Prefabs/Bad"), nullptr));
 }
 

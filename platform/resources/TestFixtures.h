@@ -1,6 +1,6 @@
 #pragma once
 // Helpers for tests that need picture groups and resource folders on disk. Header-only, test use only.
-#include "platform/core/Log.h"
+#include "platform/core/LogCapture.h"
 #include "platform/core/TempFolder.h"
 #include "platform/core/Texture2D.h"
 #include "platform/resources/PngCodec.h"
@@ -15,15 +15,6 @@
 #include <vector>
 
 namespace TestFixtures {
-
-// Collects what is logged while it lives, one line each.
-struct LogCapture {
-    std::string all;
-    LogCapture() {
-        Log::SetSink([this](LogLevel, std::string_view text) { all += std::string(text) + "\n"; });
-    }
-    ~LogCapture() { Log::SetSink(nullptr); }
-};
 
 // A w x h picture filled with one colour.
 inline Texture2D SolidTexture(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b,

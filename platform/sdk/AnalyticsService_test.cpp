@@ -1,6 +1,6 @@
 #include "platform/sdk/AnalyticsService.h"
 
-#include "platform/core/Log.h"
+#include "platform/core/LogCapture.h"
 #include "platform/core/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,24 +20,6 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 namespace {
-struct LogCapture {
-    std::mutex mutex;
-    std::vector<std::string> lines;
-    LogCapture() {
-        Log::SetSink([this](LogLevel, std::string_view t) {
-            std::lock_guard lock(mutex);
-            lines.emplace_back(t);
-        });
-    }
-    ~LogCapture() { Log::SetSink(nullptr); }
-    bool Contains(const std::string& part) {
-        std::lock_guard lock(mutex);
-        for (auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-};
-
 std::vector<std::string> EventNames(const AnalyticsService& s) {
     std::vector<std::string> names;
     for (auto& line : s.PendingRecords()) {

@@ -1,6 +1,6 @@
 #include "platform/sdk/Attribution.h"
 
-#include "platform/core/Log.h"
+#include "platform/core/LogCapture.h"
 #include "platform/core/TempFolder.h"
 #include "platform/sdk/HttpPoster.h"
 #include "platform/sdk/SecondaryAnalytics.h"
@@ -17,19 +17,6 @@ struct Recorder : ConversionListener {
     void onConversionDataFail(const std::string& e) override { calls.push_back("fail " + e); }
     void onAppOpenAttribution(const std::string& d) override { calls.push_back("open " + d); }
     void onAppOpenAttributionFailure(const std::string& e) override { calls.push_back("openfail " + e); }
-};
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        Log::SetSink([this](LogLevel, std::string_view t) { lines.emplace_back(t); });
-    }
-    ~LogCapture() { Log::SetSink(nullptr); }
-    std::string All() const {
-        std::string s;
-        for (auto& l : lines)
-            s += l + "\n";
-        return s;
-    }
 };
 } // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 // Test helpers of the storage tests: a fresh folder per test and a capture of the log.
-#include "platform/core/Log.h"
+#include "platform/core/LogCapture.h"
 #include "platform/core/TempFolder.h"
 
 #include <filesystem>
@@ -16,19 +16,6 @@ inline std::vector<std::string> Names(const std::filesystem::path& folder) {
         out.push_back(e.path().filename().string());
     return out;
 }
-
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        Log::SetSink([this](LogLevel, std::string_view text) { lines.emplace_back(text); });
-    }
-    ~LogCapture() { Log::SetSink(nullptr); }
-    bool Contains(const std::string& part) const {
-        for (auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-};
 
 inline std::string ReadText(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
