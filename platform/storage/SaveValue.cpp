@@ -104,6 +104,14 @@ struct SaveReader::Impl {
         if (!f.current) r.Fail("no value selected (call NextProperty or NextElement first)");
         return *f.current;
     }
+    // Steps into an object or a list; its members are then visited one at a time.
+    void Enter(const Json& container) {
+        Frame f;
+        f.container = &container;
+        f.it = container.cbegin();
+        f.end = container.cend();
+        frames.push_back(f);
+    }
     std::string Where() const {
         std::string path;
         for (const Frame& f : frames)
@@ -196,11 +204,7 @@ bool SaveReader::IsNull() const {
 void SaveReader::BeginObject() {
     const Json& j = impl_->Current(*this);
     if (!j.is_object()) Fail(std::string("expected an object, found ") + KindName(j));
-    Impl::Frame f;
-    f.container = &j;
-    f.it = j.cbegin();
-    f.end = j.cend();
-    impl_->frames.push_back(f);
+    impl_->Enter(j);
 }
 bool SaveReader::NextProperty(std::string& name) {
     Impl::Frame& f = impl_->frames.back();
@@ -223,11 +227,7 @@ void SaveReader::EndObject() {
 void SaveReader::BeginArray() {
     const Json& j = impl_->Current(*this);
     if (!j.is_array()) Fail(std::string("expected a list, found ") + KindName(j));
-    Impl::Frame f;
-    f.container = &j;
-    f.it = j.cbegin();
-    f.end = j.cend();
-    impl_->frames.push_back(f);
+    impl_->Enter(j);
 }
 bool SaveReader::NextElement() {
     Impl::Frame& f = impl_->frames.back();
