@@ -112,8 +112,8 @@ template <class C> DefBuilder<C> Behaviour_(ComponentDef& def) {
 
 template <class C> DefBuilder<C> Graphic_(ComponentDef& def) {
     auto b = Behaviour_<C>(def);
-    b.ColorSetting("color", [](C& c, const Color& v) { c.color = v; })
-        .Bool("raycastTarget", [](C& c, const bool& v) { c.raycastTarget = v; })
+    b.ColorSetting("color", &C::color)
+        .Bool("raycastTarget", &C::raycastTarget)
         .MaterialRef("material", [](C& c, std::shared_ptr<Material> m) { c.material = std::move(m); });
     return b;
 }
@@ -124,7 +124,7 @@ template <class C> DefBuilder<C> Selectable_(ComponentDef& def) {
         .template Enum<Selectable::Transition>(
             "transition",
             {{"None", Selectable::Transition::None}, {"ColorTint", Selectable::Transition::ColorTint}},
-            [](C& c, const Selectable::Transition& v) { c.transition = v; })
+            &C::transition)
         .template Value<ColorBlock>("colors", ReadColorBlock, [](C& c, const ColorBlock& v) { c.colors = v; })
         .template Ref<Graphic>("targetGraphic", [](C& c, Graphic* g) { c.targetGraphic = g; });
     return b;
@@ -149,64 +149,61 @@ void Late(ComponentDef& def, const char* name, Read read, std::function<void(C&,
 template <class C> void LayoutGroup_(DefBuilder<C>& b) {
     b.template Value<RectOffset>("padding", ReadPadding, [](C& c, const RectOffset& v) {
          c.padding = v;
-     }).template Enum<TextAnchor>("childAlignment", kAnchors, [](C& c, const TextAnchor& v) {
-        c.childAlignment = v;
-    });
+     }).template Enum<TextAnchor>("childAlignment", kAnchors, &C::childAlignment);
 }
 
 template <class C> void HorizontalOrVertical(ComponentDef& def) {
     auto b = Behaviour_<C>(def);
     LayoutGroup_(b);
-    b.Float("spacing", [](C& c, const float& v) { c.spacing = v; })
-        .Bool("childForceExpandWidth", [](C& c, const bool& v) { c.childForceExpandWidth = v; })
-        .Bool("childForceExpandHeight", [](C& c, const bool& v) { c.childForceExpandHeight = v; })
-        .Bool("childControlWidth", [](C& c, const bool& v) { c.childControlWidth = v; })
-        .Bool("childControlHeight", [](C& c, const bool& v) { c.childControlHeight = v; })
-        .Bool("reverseArrangement", [](C& c, const bool& v) { c.reverseArrangement = v; });
+    b.Float("spacing", &C::spacing)
+        .Bool("childForceExpandWidth", &C::childForceExpandWidth)
+        .Bool("childForceExpandHeight", &C::childForceExpandHeight)
+        .Bool("childControlWidth", &C::childControlWidth)
+        .Bool("childControlHeight", &C::childControlHeight)
+        .Bool("reverseArrangement", &C::reverseArrangement);
 }
 
 std::map<std::string, ComponentDef, std::less<>> BuildDefs() {
     std::map<std::string, ComponentDef, std::less<>> defs;
 
     Behaviour_<Canvas>(Add<Canvas>(defs, "Canvas"))
-        .Int("sortingOrder", [](Canvas& c, const int& v) { c.sortingOrder = v; })
-        .Bool("overrideSorting", [](Canvas& c, const bool& v) { c.overrideSorting = v; });
+        .Int("sortingOrder", &Canvas::sortingOrder)
+        .Bool("overrideSorting", &Canvas::overrideSorting);
 
     Behaviour_<CanvasScaler>(Add<CanvasScaler>(defs, "CanvasScaler"))
         .Enum<CanvasScaler::ScaleMode>(
             "uiScaleMode",
             {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
              {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}},
-            [](CanvasScaler& c, const CanvasScaler::ScaleMode& v) { c.uiScaleMode = v; })
-        .Vec2("referenceResolution", [](CanvasScaler& c, const Vector2& v) { c.referenceResolution = v; })
-        .Float("matchWidthOrHeight", [](CanvasScaler& c, const float& v) { c.matchWidthOrHeight = v; })
-        .Float("scaleFactor", [](CanvasScaler& c, const float& v) { c.scaleFactor = v; });
+            &CanvasScaler::uiScaleMode)
+        .Vec2("referenceResolution", &CanvasScaler::referenceResolution)
+        .Float("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+        .Float("scaleFactor", &CanvasScaler::scaleFactor);
 
     Behaviour_<CanvasGroup>(Add<CanvasGroup>(defs, "CanvasGroup"))
-        .Float("alpha", [](CanvasGroup& c, const float& v) { c.alpha = v; })
-        .Bool("interactable", [](CanvasGroup& c, const bool& v) { c.interactable = v; })
-        .Bool("blocksRaycasts", [](CanvasGroup& c, const bool& v) { c.blocksRaycasts = v; })
-        .Bool("ignoreParentGroups", [](CanvasGroup& c, const bool& v) { c.ignoreParentGroups = v; });
+        .Float("alpha", &CanvasGroup::alpha)
+        .Bool("interactable", &CanvasGroup::interactable)
+        .Bool("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .Bool("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 
     {
         // The image type is "imageType": "type" names the component.
         ComponentDef& def = Add<Image>(defs, "Image");
         Graphic_<Image>(def)
             .SpriteRef("sprite", [](Image& c, std::shared_ptr<Sprite> s) { c.sprite = std::move(s); })
-            .Enum<Image::Type>("imageType",
-                               {{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}},
-                               [](Image& c, const Image::Type& v) { c.type = v; })
+            .Enum<Image::Type>(
+                "imageType", {{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}}, &Image::type)
             .Enum<Image::FillMethod>("fillMethod",
                                      {{"Horizontal", Image::FillMethod::Horizontal},
                                       {"Vertical", Image::FillMethod::Vertical},
                                       {"Radial90", Image::FillMethod::Radial90},
                                       {"Radial180", Image::FillMethod::Radial180},
                                       {"Radial360", Image::FillMethod::Radial360}},
-                                     [](Image& c, const Image::FillMethod& v) { c.fillMethod = v; })
-            .Int("fillOrigin", [](Image& c, const int& v) { c.fillOrigin = v; })
-            .Bool("fillClockwise", [](Image& c, const bool& v) { c.fillClockwise = v; })
-            .Float("fillAmount", [](Image& c, const float& v) { c.fillAmount = v; })
-            .Bool("preserveAspect", [](Image& c, const bool& v) { c.preserveAspect = v; });
+                                     &Image::fillMethod)
+            .Int("fillOrigin", &Image::fillOrigin)
+            .Bool("fillClockwise", &Image::fillClockwise)
+            .Float("fillAmount", &Image::fillAmount)
+            .Bool("preserveAspect", &Image::preserveAspect);
         Late<Image, bool>(def, "nativeSize", TemplateValues::Bool, [](Image& c, const bool& v) {
             if (v) c.SetNativeSize();
         });
@@ -226,28 +223,26 @@ std::map<std::string, ComponentDef, std::less<>> BuildDefs() {
     }
 
     Graphic_<Text>(Add<Text>(defs, "Text"))
-        .String("text", [](Text& c, const std::string& v) { c.text = v; })
-        .Int("fontSize", [](Text& c, const int& v) { c.fontSize = v; })
+        .String("text", &Text::text)
+        .Int("fontSize", &Text::fontSize)
         .Enum<FontStyle>("fontStyle",
                          {{"Normal", FontStyle::Normal},
                           {"Bold", FontStyle::Bold},
                           {"Italic", FontStyle::Italic},
                           {"BoldAndItalic", FontStyle::BoldAndItalic}},
-                         [](Text& c, const FontStyle& v) { c.fontStyle = v; })
-        .Enum<TextAnchor>("alignment", kAnchors, [](Text& c, const TextAnchor& v) { c.alignment = v; })
+                         &Text::fontStyle)
+        .Enum<TextAnchor>("alignment", kAnchors, &Text::alignment)
         .Enum<HorizontalWrapMode>(
             "horizontalOverflow",
             {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}},
-            [](Text& c, const HorizontalWrapMode& v) { c.horizontalOverflow = v; })
+            &Text::horizontalOverflow)
         .Enum<VerticalWrapMode>(
             "verticalOverflow",
             {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}},
-            [](Text& c, const VerticalWrapMode& v) { c.verticalOverflow = v; })
-        .Float("lineSpacing", [](Text& c, const float& v) { c.lineSpacing = v; });
+            &Text::verticalOverflow)
+        .Float("lineSpacing", &Text::lineSpacing);
 
-    Behaviour_<Mask>(Add<Mask>(defs, "Mask")).Bool("showMaskGraphic", [](Mask& c, const bool& v) {
-        c.showMaskGraphic = v;
-    });
+    Behaviour_<Mask>(Add<Mask>(defs, "Mask")).Bool("showMaskGraphic", &Mask::showMaskGraphic);
 
     Selectable_<Button>(Add<Button>(defs, "Button"));
 
@@ -261,7 +256,7 @@ std::map<std::string, ComponentDef, std::less<>> BuildDefs() {
     }
 
     Behaviour_<ToggleGroup>(Add<ToggleGroup>(defs, "ToggleGroup"))
-        .Bool("allowSwitchOff", [](ToggleGroup& c, const bool& v) { c.allowSwitchOff = v; });
+        .Bool("allowSwitchOff", &ToggleGroup::allowSwitchOff);
 
     {
         ComponentDef& def = Add<Slider>(defs, "Slider");
@@ -274,7 +269,7 @@ std::map<std::string, ComponentDef, std::less<>> BuildDefs() {
                                       {"RightToLeft", Slider::Direction::RightToLeft},
                                       {"BottomToTop", Slider::Direction::BottomToTop},
                                       {"TopToBottom", Slider::Direction::TopToBottom}},
-                                     [](Slider& c, const Slider::Direction& v) { c.direction = v; })
+                                     &Slider::direction)
             .Bool("wholeNumbers", [](Slider& c, const bool& v) { c.SetWholeNumbers(v); });
         def.settings["range"].parse = [](const nlohmann::json& j, std::string& error) -> Template::Step {
             Vector2 range;
@@ -298,18 +293,17 @@ std::map<std::string, ComponentDef, std::less<>> BuildDefs() {
     Behaviour_<ScrollRect>(Add<ScrollRect>(defs, "ScrollRect"))
         .Ref<RectTransform>("content", [](ScrollRect& c, RectTransform* r) { c.content = r; })
         .Ref<RectTransform>("viewport", [](ScrollRect& c, RectTransform* r) { c.viewport = r; })
-        .Bool("horizontal", [](ScrollRect& c, const bool& v) { c.horizontal = v; })
-        .Bool("vertical", [](ScrollRect& c, const bool& v) { c.vertical = v; })
-        .Enum<ScrollRect::MovementType>(
-            "movementType",
-            {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
-             {"Elastic", ScrollRect::MovementType::Elastic},
-             {"Clamped", ScrollRect::MovementType::Clamped}},
-            [](ScrollRect& c, const ScrollRect::MovementType& v) { c.movementType = v; })
-        .Float("elasticity", [](ScrollRect& c, const float& v) { c.elasticity = v; })
-        .Bool("inertia", [](ScrollRect& c, const bool& v) { c.inertia = v; })
-        .Float("decelerationRate", [](ScrollRect& c, const float& v) { c.decelerationRate = v; })
-        .Float("scrollSensitivity", [](ScrollRect& c, const float& v) { c.scrollSensitivity = v; });
+        .Bool("horizontal", &ScrollRect::horizontal)
+        .Bool("vertical", &ScrollRect::vertical)
+        .Enum<ScrollRect::MovementType>("movementType",
+                                        {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
+                                         {"Elastic", ScrollRect::MovementType::Elastic},
+                                         {"Clamped", ScrollRect::MovementType::Clamped}},
+                                        &ScrollRect::movementType)
+        .Float("elasticity", &ScrollRect::elasticity)
+        .Bool("inertia", &ScrollRect::inertia)
+        .Float("decelerationRate", &ScrollRect::decelerationRate)
+        .Float("scrollSensitivity", &ScrollRect::scrollSensitivity);
 
     {
         ComponentDef& def = Add<InputField>(defs, "InputField");
@@ -317,19 +311,18 @@ std::map<std::string, ComponentDef, std::less<>> BuildDefs() {
             .Ref<Text>("textComponent", [](InputField& c, Text* t) { c.textComponent = t; })
             .Ref<Graphic>("placeholder", [](InputField& c, Graphic* g) { c.placeholder = g; })
             .Int("characterLimit", [](InputField& c, const int& v) { c.characterLimit = v < 0 ? 0 : v; })
-            .Enum<InputField::ContentType>(
-                "contentType",
-                {{"Standard", InputField::ContentType::Standard},
-                 {"IntegerNumber", InputField::ContentType::IntegerNumber},
-                 {"DecimalNumber", InputField::ContentType::DecimalNumber},
-                 {"Alphanumeric", InputField::ContentType::Alphanumeric}},
-                [](InputField& c, const InputField::ContentType& v) { c.contentType = v; })
+            .Enum<InputField::ContentType>("contentType",
+                                           {{"Standard", InputField::ContentType::Standard},
+                                            {"IntegerNumber", InputField::ContentType::IntegerNumber},
+                                            {"DecimalNumber", InputField::ContentType::DecimalNumber},
+                                            {"Alphanumeric", InputField::ContentType::Alphanumeric}},
+                                           &InputField::contentType)
             .Enum<InputField::LineType>("lineType",
                                         {{"SingleLine", InputField::LineType::SingleLine},
                                          {"MultiLineNewline", InputField::LineType::MultiLineNewline}},
-                                        [](InputField& c, const InputField::LineType& v) { c.lineType = v; })
-            .Bool("readOnly", [](InputField& c, const bool& v) { c.readOnly = v; })
-            .Float("caretBlinkRate", [](InputField& c, const float& v) { c.caretBlinkRate = v; });
+                                        &InputField::lineType)
+            .Bool("readOnly", &InputField::readOnly)
+            .Float("caretBlinkRate", &InputField::caretBlinkRate);
         Late<InputField, std::string>(def, "text", TemplateValues::String,
                                       [](InputField& c, const std::string& v) { c.SetTextWithoutNotify(v); });
     }
@@ -341,33 +334,33 @@ std::map<std::string, ComponentDef, std::less<>> BuildDefs() {
         auto b = Behaviour_<GridLayoutGroup>(Add<GridLayoutGroup>(defs, "GridLayoutGroup"));
         LayoutGroup_(b);
         using G = GridLayoutGroup;
-        b.Vec2("cellSize", [](G& c, const Vector2& v) { c.cellSize = v; })
-            .Vec2("spacing", [](G& c, const Vector2& v) { c.spacing = v; })
+        b.Vec2("cellSize", &G::cellSize)
+            .Vec2("spacing", &G::spacing)
             .Enum<G::Corner>("startCorner",
                              {{"UpperLeft", G::Corner::UpperLeft},
                               {"UpperRight", G::Corner::UpperRight},
                               {"LowerLeft", G::Corner::LowerLeft},
                               {"LowerRight", G::Corner::LowerRight}},
-                             [](G& c, const G::Corner& v) { c.startCorner = v; })
+                             &G::startCorner)
             .Enum<G::Axis>("startAxis",
                            {{"Horizontal", G::Axis::Horizontal}, {"Vertical", G::Axis::Vertical}},
-                           [](G& c, const G::Axis& v) { c.startAxis = v; })
+                           &G::startAxis)
             .Enum<G::Constraint>("constraint",
                                  {{"Flexible", G::Constraint::Flexible},
                                   {"FixedColumnCount", G::Constraint::FixedColumnCount},
                                   {"FixedRowCount", G::Constraint::FixedRowCount}},
-                                 [](G& c, const G::Constraint& v) { c.constraint = v; })
+                                 &G::constraint)
             .Int("constraintCount", [](G& c, const int& v) { c.constraintCount = v < 1 ? 1 : v; });
     }
 
     Behaviour_<LayoutElement>(Add<LayoutElement>(defs, "LayoutElement"))
-        .Bool("ignoreLayout", [](LayoutElement& c, const bool& v) { c.ignoreLayout = v; })
-        .Float("minWidth", [](LayoutElement& c, const float& v) { c.minWidth = v; })
-        .Float("minHeight", [](LayoutElement& c, const float& v) { c.minHeight = v; })
-        .Float("preferredWidth", [](LayoutElement& c, const float& v) { c.preferredWidth = v; })
-        .Float("preferredHeight", [](LayoutElement& c, const float& v) { c.preferredHeight = v; })
-        .Float("flexibleWidth", [](LayoutElement& c, const float& v) { c.flexibleWidth = v; })
-        .Float("flexibleHeight", [](LayoutElement& c, const float& v) { c.flexibleHeight = v; });
+        .Bool("ignoreLayout", &LayoutElement::ignoreLayout)
+        .Float("minWidth", &LayoutElement::minWidth)
+        .Float("minHeight", &LayoutElement::minHeight)
+        .Float("preferredWidth", &LayoutElement::preferredWidth)
+        .Float("preferredHeight", &LayoutElement::preferredHeight)
+        .Float("flexibleWidth", &LayoutElement::flexibleWidth)
+        .Float("flexibleHeight", &LayoutElement::flexibleHeight);
 
     {
         using F = ContentSizeFitter::FitMode;
@@ -375,8 +368,8 @@ std::map<std::string, ComponentDef, std::less<>> BuildDefs() {
                                                               {"MinSize", F::MinSize},
                                                               {"PreferredSize", F::PreferredSize}};
         Behaviour_<ContentSizeFitter>(Add<ContentSizeFitter>(defs, "ContentSizeFitter"))
-            .Enum<F>("horizontalFit", modes, [](ContentSizeFitter& c, const F& v) { c.horizontalFit = v; })
-            .Enum<F>("verticalFit", modes, [](ContentSizeFitter& c, const F& v) { c.verticalFit = v; });
+            .Enum<F>("horizontalFit", modes, &ContentSizeFitter::horizontalFit)
+            .Enum<F>("verticalFit", modes, &ContentSizeFitter::verticalFit);
     }
     return defs;
 }

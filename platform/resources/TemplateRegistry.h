@@ -116,6 +116,18 @@ public:
         };
         return Value<E>(name, read, std::move(set));
     }
+    // The same settings stored straight into a public field of the component.
+    DefBuilder& Float(const char* name, float C::*field) { return Float(name, Assign(field)); }
+    DefBuilder& Int(const char* name, int C::*field) { return Int(name, Assign(field)); }
+    DefBuilder& Bool(const char* name, bool C::*field) { return Bool(name, Assign(field)); }
+    DefBuilder& String(const char* name, std::string C::*field) { return String(name, Assign(field)); }
+    DefBuilder& Vec2(const char* name, Vector2 C::*field) { return Vec2(name, Assign(field)); }
+    DefBuilder& Vec4(const char* name, Vector4 C::*field) { return Vec4(name, Assign(field)); }
+    DefBuilder& ColorSetting(const char* name, Color C::*field) { return ColorSetting(name, Assign(field)); }
+    template <class E>
+    DefBuilder& Enum(const char* name, std::vector<std::pair<const char*, E>> names, E C::*field) {
+        return Enum<E>(name, std::move(names), Assign(field));
+    }
     // A sprite reference "Group/Name" (or "item/Name"), resolved when the template is instantiated;
     // a missing sprite is logged and leaves the picture empty. "" or null means no sprite.
     DefBuilder& SpriteRef(const char* name, std::function<void(C&, std::shared_ptr<Sprite>)> set);
@@ -128,6 +140,9 @@ public:
     template <class T> DefBuilder& Ref(const char* name, std::function<void(C&, T*)> set);
 
 private:
+    template <class V> static std::function<void(C&, const V&)> Assign(V C::*field) {
+        return [field](C& c, const V& v) { c.*field = v; };
+    }
     ComponentDef& def_;
 };
 
