@@ -331,24 +331,23 @@ private:
         }));
     }
     template <class V> static Installer FieldInstaller(V C::*field) {
-        std::function<void(C&, const V&)> set = [field](C& c, const V& v) { c.*field = v; };
-        return [set](ComponentDef& def, const std::string& name) {
+        return [field](ComponentDef& def, const std::string& name) {
             DefBuilder<C> b(def);
             const char* n = name.c_str();
             if constexpr (std::is_same_v<V, float>)
-                b.Float(n, set);
+                b.Float(n, field);
             else if constexpr (std::is_same_v<V, int>)
-                b.Int(n, set);
+                b.Int(n, field);
             else if constexpr (std::is_same_v<V, bool>)
-                b.Bool(n, set);
+                b.Bool(n, field);
             else if constexpr (std::is_same_v<V, std::string>)
-                b.String(n, set);
+                b.String(n, field);
             else if constexpr (std::is_same_v<V, Vector2>)
-                b.Vec2(n, set);
+                b.Vec2(n, field);
             else if constexpr (std::is_same_v<V, Vector4>)
-                b.Vec4(n, set);
+                b.Vec4(n, field);
             else if constexpr (std::is_same_v<V, Color>)
-                b.ColorSetting(n, set);
+                b.ColorSetting(n, field);
             else
                 static_assert(!sizeof(V),
                               "a field setting is float, int, bool, std::string, Vector2, Vector4 "
