@@ -1,5 +1,6 @@
 // Instantiating a 60-node template (images with sprites, texts, buttons, toggles, a scroll view), after
 // its first use (parsed, sprites decoded and alive). Destroying the instance is included in the loop.
+#include "platform/core/TempFolder.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/Template.h"
 #include "platform/resources/TestFixtures.h"
@@ -50,7 +51,8 @@ std::string SixtyNodes() {
 }
 
 struct Fixture {
-    std::filesystem::path dir = TestFixtures::FreshDir("bench-instantiate");
+    TempFolder scratch{"bench-instantiate"};
+    std::filesystem::path dir = scratch.path;
     std::shared_ptr<const Template> tmpl;
     std::unique_ptr<GameObject> keepAlive; // holds the decoded sprites
     Fixture() {
@@ -64,7 +66,6 @@ struct Fixture {
         tmpl = Resources::LoadTemplate("Prefabs/Bench");
         if (tmpl) keepAlive = InstantiateDetached(*tmpl);
     }
-    ~Fixture() { std::filesystem::remove_all(dir); }
 };
 
 void BM_InstantiateDetached(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every test under AddressSanitizer and UBSan and runs them all, then
-# runs the base library's threaded tests under ThreadSanitizer.
+# Installs what is missing, builds every test under AddressSanitizer and UBSan and runs them all, runs
+# the base library's threaded tests under ThreadSanitizer, and builds the optimised app and benchmarks
+# (what scripts/run-app.sh builds) so that they cannot break unseen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -13,3 +14,5 @@ ctest --preset asan -j"$jobs"
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j"$jobs"
 TSAN_OPTIONS=halt_on_error=1 ctest --preset tsan -j"$jobs"
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$jobs"
