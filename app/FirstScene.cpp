@@ -2,7 +2,7 @@
 #include "app/AppOptions.h"
 #include "app/Boot.h"
 #include "platform/core/Log.h"
-#include "uikit/ZandoroBoot.h"
+#include "app/ZandoroBoot.h"
 
 void BootFirstScene(AppHost& host, const AppOptions& options) {
     LaunchSettings settings;

@@ -5,13 +5,14 @@
 #include "frame/EventCenter.h"
 #include "frame/LocalDataManager.h"
 #include "frame/PanelController.h"
+#include "frame/SingletonRegistry.h"
 #include "frame/TrackingSDK.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/SaveStore.h"
 #include "platform/testing/TestHost.h"
 #include "uikit/StartPanel.h"
-#include "uikit/ZandoroBoot.h"
+#include "app/ZandoroBoot.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,12 +31,7 @@ double ResidentMegabytes() {
 }
 
 void ResetApp() {
-    EventCenter::Clear();
-    PanelController::SetInstance(nullptr);
-    CommonData::SetInstance(nullptr);
-    LocalDataManager::SetInstance(nullptr);
-    TrackingSDK::SetInstance(nullptr);
-    Resources::ClearCaches();
+    SingletonRegistry::ResetAll();
 }
 
 void BM_LaunchToStartScreen(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include "frame/AndroidBridge.h"
 #include "frame/AssetsPath.h"
 #include "frame/LocalDataManager.h"
+#include "frame/SingletonRegistry.h"
 #include "frame/TableManager.h"
 #include "platform/core/Log.h"
 
@@ -81,3 +82,11 @@ void LanguageManager::Init() {
     if (const auto* en = data.LanguageTable.Find(EnglishRow))
         TableManager::Instance().LoadTable("Table/" + en->jsonName, data.USLanguage);
 }
+
+namespace {
+// Tests start from the state of a fresh process through SingletonRegistry::ResetAll.
+const bool kEnrolled = SingletonRegistry::Enrol([] {
+    CommonData::deviceLanguageOverride = nullptr;
+    return false;
+});
+} // namespace

@@ -1,5 +1,6 @@
 #include "frame/EventCenter.h"
 
+#include "frame/SingletonRegistry.h"
 #include "platform/core/Log.h"
 
 EventCenter::TableType& EventCenter::Table() {
@@ -10,3 +11,11 @@ EventCenter::TableType& EventCenter::Table() {
 void EventCenter::LogInfo(const std::string& text) {
     Log::Info(text);
 }
+
+namespace {
+// Tests start from the state of a fresh process through SingletonRegistry::ResetAll.
+const bool kEnrolled = SingletonRegistry::Enrol([] {
+    EventCenter::Clear();
+    return false;
+});
+} // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// Test helpers of the frame tests: a temporary folder that becomes the resources root and the data
-// and config folders, log capture, and a reset of the frame's singletons and tables between tests.
+// Test helpers of the app modules' tests: a temporary folder that becomes the resources root and the
+// data and config folders, log capture, and a reset of every app singleton (SingletonRegistry) around
+// each test.
 #include "frame/CommonData.h"
 #include "frame/EventCenter.h"
 #include "frame/GardenTools.h"
@@ -8,6 +9,7 @@
 #include "frame/LocalDataManager.h"
 #include "frame/PanelController.h"
 #include "frame/PrefsData.h"
+#include "frame/SingletonRegistry.h"
 #include "frame/TrackingSDK.h"
 #include "platform/core/Log.h"
 #include "platform/core/TempFolder.h"
@@ -34,7 +36,7 @@ struct FrameSandbox {
         Resources::ClearCaches();
         AppFolders::SetDataFolder(root / "data");
         AppFolders::SetConfigFolder(root / "config");
-        ResetSingletons();
+        SingletonRegistry::ResetAll();
         store = std::make_unique<SaveStore>(root / "data");
         prefs = std::make_unique<Prefs>(root / "config" / "prefs.json");
         LocalDataManager::Instance().SetStore(store.get());
@@ -43,21 +45,10 @@ struct FrameSandbox {
     }
     ~FrameSandbox() {
         Log::SetSink(nullptr);
-        ResetSingletons();
+        SingletonRegistry::ResetAll();
         Resources::ClearCaches();
         AppFolders::SetDataFolder({});
         AppFolders::SetConfigFolder({});
-    }
-    static void ResetSingletons() {
-        EventCenter::Clear();
-        GardenTools::SetInstance(nullptr);
-        PanelController::SetInstance(nullptr);
-        CommonData::SetInstance(nullptr);
-        LocalDataManager::SetInstance(nullptr);
-        PrefsData::SetInstance(nullptr);
-        LoaderManager::SetInstance(nullptr);
-        TrackingSDK::SetInstance(nullptr);
-        CommonData::deviceLanguageOverride = nullptr;
     }
     // Writes <root>/Resources/<path> (path with its extension).
     void WriteResource(const std::string& path, const std::string& text) const {

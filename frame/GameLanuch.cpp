@@ -7,6 +7,7 @@
 #include "frame/LocalDataManager.h"
 #include "frame/PanelController.h"
 #include "frame/Screen.h"
+#include "frame/SingletonRegistry.h"
 #include "frame/Tools.h"
 #include "frame/TrackingSDK.h"
 #include "platform/core/Log.h"
@@ -176,3 +177,12 @@ void GameLanuch::LoadSene(const std::string& sceneName) {
     PanelController::SetInstance(nullptr);
     Log::Info("LoadSene: " + sceneName + " (the app has one scene)");
 }
+
+namespace {
+// Tests start from the state of a fresh process through SingletonRegistry::ResetAll.
+const bool kEnrolled = SingletonRegistry::Enrol([] {
+    GameLanuch::ClickEffectInit = {};
+    GameLanuch::SDKManagerInit = {};
+    return false;
+});
+} // namespace

@@ -30,6 +30,9 @@ protected:
         GameObject* root = scene.CreateRoot("CanvasRoot");
         for (const char* layer : {"Canvas", "CanvasEffect", "CanvasWindows", "CanvasTips", "CanvasAD"})
             root->CreateChild(layer);
+        SetHooks();
+    }
+    static void SetHooks() {
         GameLanuch::ClickEffectInit =
             CallBack<>(&g_order, "click", [] { g_order.push_back("ClickEffect.Init"); });
         GameLanuch::SDKManagerInit =
@@ -93,7 +96,8 @@ TEST_F(GameLanuchTest, NoGameIsReportedAndAFailingListenerStopsTheLaunch) {
     EXPECT_TRUE(l->Launched()); // the broadcasts themselves went through
 
     // A missing language list fails CommonData.Init: nothing registered after it runs.
-    FrameSandbox::ResetSingletons();
+    SingletonRegistry::ResetAll();
+    SetHooks();
     LocalDataManager::Instance().SetStore(box.store.get());
     std::filesystem::remove(box.root / "Resources/Table/default_language.txt");
     g_order.clear();

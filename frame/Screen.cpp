@@ -1,5 +1,6 @@
 #include "frame/Screen.h"
 
+#include "frame/SingletonRegistry.h"
 #include "platform/apphost/AppHost.h"
 
 #include <algorithm>
@@ -17,3 +18,11 @@ Vector2 Screen::Size() {
     if (auto* host = AppHost::Current()) return DeviceSizeForWindow(host->ScreenSize());
     return {static_cast<float>(AppHost::kReferenceWidth), static_cast<float>(AppHost::kReferenceHeight)};
 }
+
+namespace {
+// Tests start from the state of a fresh process through SingletonRegistry::ResetAll.
+const bool kEnrolled = SingletonRegistry::Enrol([] {
+    Screen::overrideSize.reset();
+    return false;
+});
+} // namespace

@@ -137,7 +137,7 @@ TEST(CommonDataTest, LaunchLoadsTheDeviceLanguageThenTheSavedChoice) {
 
     // Next launch: the saved choice wins over the device language.
     box.store = box.Reopen();
-    FrameSandbox::ResetSingletons();
+    SingletonRegistry::ResetAll();
     LocalDataManager::Instance().SetStore(box.store.get());
     CommonData::deviceLanguageOverride = [] { return 15; };
     CommonData::Instance().Init();
@@ -160,7 +160,7 @@ TEST(CommonDataTest, UnknownDeviceLanguageAndBrokenChoiceFallBackToEnglish) {
 
     // No loadable text table at all: the launch goes on without texts rather than stopping.
     std::filesystem::remove(box.root / "Resources/Table/language_English.txt");
-    FrameSandbox::ResetSingletons();
+    SingletonRegistry::ResetAll();
     LocalDataManager::Instance().SetStore(box.store.get());
     CommonData::deviceLanguageOverride = [] { return 10; };
     EXPECT_NO_THROW(CommonData::Instance().Init());

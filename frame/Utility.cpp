@@ -1,6 +1,7 @@
 #include "frame/Utility.h"
 
 #include "frame/FramePointer.h"
+#include "frame/SingletonRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Sprite.h"
 #include "platform/time/Clock.h"
@@ -163,3 +164,11 @@ Tween Utility::ProgressAni(float startvalue, float endvalue, float time,
     if (CompleteCallback) t.OnComplete(std::move(CompleteCallback));
     return t;
 }
+
+namespace {
+// Tests start from the state of a fresh process through SingletonRegistry::ResetAll.
+const bool kEnrolled = SingletonRegistry::Enrol([] {
+    Utility::t = Utility::t1 = 0;
+    return false;
+});
+} // namespace

@@ -3,6 +3,7 @@
 #include "frame/PrefsData.h"
 #include "frame/TrackingSDK.h"
 #include "platform/core/Log.h"
+#include "platform/resources/TemplateRegistry.h"
 #include "platform/sdk/SdkSettings.h"
 
 #include <algorithm>
@@ -18,6 +19,12 @@ std::string Lower(std::string s) {
 AttributionInit::AttributionInit(const AttributionInit& o)
     : Behaviour(o), ConversionListener(o), devKey(o.devKey), appID(o.appID), isDebug(o.isDebug),
       getConversionData(o.getConversionData) {}
+
+void AttributionInit::RegisterTemplateComponent() {
+    TemplateRegistry::RegisterComponent<AttributionInit>("AttributionInit", {{"devKey", &AttributionInit::devKey},
+                                                                             {"appID", &AttributionInit::appID},
+                                                                             {"isDebug", &AttributionInit::isDebug}});
+}
 
 void AttributionInit::Start() {
     if (!service_) {

@@ -40,6 +40,9 @@ public:
     // What "source" a conversion map gives (see the class comment); nullopt-like empty map gives "".
     static std::string SourceOf(const std::map<std::string, std::string>& conversion);
 
+    // Makes the component known to templates with its settings devKey, appID and isDebug (again: harmless).
+    static void RegisterTemplateComponent();
+
 private:
     std::shared_ptr<AttributionService> service_;
 };

@@ -7,7 +7,6 @@
 #include "monetisation/SecondaryAnalyticsSDK.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
-#include "platform/resources/TemplateRegistry.h"
 #include "platform/scene/Scene.h"
 
 void SDKManager::Init() {
@@ -22,11 +21,9 @@ void SDKManager::Init() {
 }
 
 void SDKManager::StartAttribution(Scene& scene) {
-    // The attribution object's key, app id and debug switch come with its template.
-    TemplateRegistry::RegisterComponent<AttributionInit>("AttributionInit",
-                                                         {{"devKey", &AttributionInit::devKey},
-                                                          {"appID", &AttributionInit::appID},
-                                                          {"isDebug", &AttributionInit::isDebug}});
+    // The attribution object's key, app id and debug switch come with its template (the module
+    // registers the component at boot; this start-up also runs without a boot, in tests).
+    AttributionInit::RegisterTemplateComponent();
     GameObject* go = nullptr;
     if (auto tmpl = Resources::LoadTemplate(AttributionTemplate))
         if (auto object = InstantiateDetached(*tmpl)) go = scene.AddRoot(std::move(object));

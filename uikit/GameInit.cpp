@@ -5,6 +5,7 @@
 #include "frame/GameData.h"
 #include "frame/LoaderManager.h"
 #include "frame/PanelController.h"
+#include "frame/SingletonRegistry.h"
 #include "frame/TrackingSDK.h"
 #include "platform/core/Log.h"
 #include "uikit/StartPanel.h"
@@ -31,3 +32,11 @@ void GameInit::Start() {
         }
     }
 }
+
+namespace {
+// Tests start from the state of a fresh process through SingletonRegistry::ResetAll.
+const bool kEnrolled = SingletonRegistry::Enrol([] {
+    GameInit::DressDataInit = nullptr;
+    return false;
+});
+} // namespace

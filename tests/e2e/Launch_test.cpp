@@ -6,6 +6,7 @@
 #include "frame/GameLanuch.h"
 #include "frame/LocalDataManager.h"
 #include "frame/PanelController.h"
+#include "frame/SingletonRegistry.h"
 #include "frame/TrackingSDK.h"
 #include "frame/TypeRegistry.h"
 #include "platform/core/Log.h"
@@ -18,7 +19,7 @@
 #include "platform/ui/Text.h"
 #include "uikit/MusicPanel.h"
 #include "uikit/StartPanel.h"
-#include "uikit/ZandoroBoot.h"
+#include "app/ZandoroBoot.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +32,7 @@ namespace fs = std::filesystem;
 namespace {
 // Frame singletons live for the process; each launch here starts from a clean slate.
 void ResetApp() {
-    EventCenter::Clear();
-    PanelController::SetInstance(nullptr);
-    CommonData::SetInstance(nullptr);
-    LocalDataManager::SetInstance(nullptr);
-    TrackingSDK::SetInstance(nullptr);
+    SingletonRegistry::ResetAll();
 }
 
 struct Launch {

@@ -1,10 +1,11 @@
-#include "uikit/ZandoroBoot.h"
+#include "app/ZandoroBoot.h"
 
+#include "agegate/AgegateModule.h"
+#include "dress/DressModule.h"
 #include "frame/AssetPath.h"
+#include "frame/FrameModule.h"
 #include "frame/GameLanuch.h"
-#include "frame/LanguageText.h"
-#include "frame/LoadingPanel.h"
-#include "frame/TypeRegistry.h"
+#include "monetisation/MonetisationModule.h"
 #include "monetisation/SDKManager.h"
 #include "platform/apphost/AppHost.h"
 #include "platform/core/Log.h"
@@ -13,15 +14,29 @@
 #include "platform/storage/AppFolders.h"
 #include "platform/storage/SaveStore.h"
 #include "uikit/ClickEffect.h"
-#include "uikit/GameInit.h"
 #include "uikit/MusicPanel.h"
-#include "uikit/StartPanel.h"
+#include "uikit/UikitModule.h"
+#include "works/WorksModule.h"
 
-void RegisterZandoroTypes() {
-    TypeRegistry::Register<GameInit, IGame>("GameInit");
-    TypeRegistry::Register<StartPanel, PanelBase>("StartPanel");
-    TypeRegistry::Register<LoadingPanel, PanelBase>("LoadingPanel");
-    LanguageText::RegisterTemplateComponent();
+namespace {
+// The launcher's hooks reach the singletons at launch time, not the instances alive at boot: tests
+// reset singletons between boots.
+void InitClickEffect() {
+    ClickEffect::Instance().Init();
+}
+void InitSDKManager() {
+    SDKManager::Instance().Init();
+}
+} // namespace
+
+void RegisterAppModules() {
+    // From the bottom up, so that a module may replace a registration of one below it.
+    RegisterFrameModule();
+    RegisterUikitModule();
+    RegisterMonetisationModule();
+    RegisterDressModule();
+    RegisterAgegateModule();
+    RegisterWorksModule();
 }
 
 bool BootZandoro(AppHost& host, const LaunchSettings& settings) {
@@ -30,9 +45,9 @@ bool BootZandoro(AppHost& host, const LaunchSettings& settings) {
         SaveStore::Default().SetBaseFolder(AppFolders::DataFolder());
     }
     if (!settings.configFolder.empty()) AppFolders::SetConfigFolder(settings.configFolder);
-    RegisterZandoroTypes();
-    GameLanuch::ClickEffectInit = CallBack<>(&ClickEffect::Instance(), &ClickEffect::Init);
-    GameLanuch::SDKManagerInit = CallBack<>(&SDKManager::Instance(), &SDKManager::Init);
+    RegisterAppModules();
+    GameLanuch::ClickEffectInit = CallBack<>(&InitClickEffect);
+    GameLanuch::SDKManagerInit = CallBack<>(&InitSDKManager);
 
     Scene& scene = host.scene();
     Scene::SetActive(&scene);

@@ -1,0 +1,3 @@
+#include "agegate/AgegateModule.h"
+
+void RegisterAgegateModule() {}

@@ -1,0 +1,3 @@
+#include "dress/DressModule.h"
+
+void RegisterDressModule() {}

@@ -1,0 +1,7 @@
+#include "monetisation/MonetisationModule.h"
+
+#include "monetisation/AttributionInit.h"
+
+void RegisterMonetisationModule() {
+    AttributionInit::RegisterTemplateComponent();
+}

@@ -1,0 +1,11 @@
+#include "uikit/UikitModule.h"
+
+#include "frame/PanelBase.h"
+#include "frame/TypeRegistry.h"
+#include "uikit/GameInit.h"
+#include "uikit/StartPanel.h"
+
+void RegisterUikitModule() {
+    TypeRegistry::Register<GameInit, IGame>("GameInit");
+    TypeRegistry::Register<StartPanel, PanelBase>("StartPanel");
+}

@@ -1,0 +1,3 @@
+#include "works/WorksModule.h"
+
+void RegisterWorksModule() {}
