@@ -1,6 +1,43 @@
+# zd_header_check(<name> <folder> [libs...])
+# Each header of <folder> must compile as the first include of a file. A header whose own source
+# (Foo.cpp beside Foo.h) includes it first is checked by that source's compilation already; every other
+# header gets a generated one-line source, all in the object library <name>_headers (part of the normal
+# build when tests are built), compiled with the usage requirements of libs and without debug info.
+# Which sources include their header first is read when CMake runs (adding a file re-runs it).
+function(zd_header_check name folder)
+    if(NOT ZD_BUILD_TESTS)
+        return()
+    endif()
+    file(GLOB headers CONFIGURE_DEPENDS ${folder}/*.h)
+    set(sources)
+    foreach(header IN LISTS headers)
+        file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${header})
+        string(REGEX REPLACE "\\.h$" ".cpp" own ${header})
+        if(EXISTS ${own})
+            file(STRINGS ${own} first REGEX "^#include" LIMIT_COUNT 1)
+            if(first STREQUAL "#include \"${rel}\"")
+                continue()
+            endif()
+        endif()
+        string(MAKE_C_IDENTIFIER ${rel} id)
+        set(source ${CMAKE_CURRENT_BINARY_DIR}/header_check/${id}.cpp)
+        file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${rel}\"\n")
+        list(APPEND sources ${source})
+    endforeach()
+    if(NOT sources)
+        return()
+    endif()
+    add_library(${name}_headers OBJECT ${sources})
+    target_include_directories(${name}_headers PRIVATE ${PROJECT_SOURCE_DIR})
+    # Test-support headers include GoogleTest.
+    target_link_libraries(${name}_headers PRIVATE ${ARGN} GTest::gtest)
+    target_compile_options(${name}_headers PRIVATE ${ZD_WARNINGS} -g0)
+endfunction()
+
 # zd_module(<name> [DEPS libs...] [TEST_DEPS libs...] [NO_TESTS])
 # Builds every .cpp of the calling folder (but *_test.cpp) into the static library <name>, and every
 # *_test.cpp into <name>_tests, registered with CTest. New files are picked up without editing CMake.
+# Every header of the folder is checked to compile on its own (zd_header_check).
 function(zd_module name)
     cmake_parse_arguments(M "NO_TESTS" "" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
     file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -22,6 +59,7 @@ function(zd_module name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPS})
     target_compile_options(${name} PRIVATE ${ZD_WARNINGS})
+    zd_header_check(${name} ${CMAKE_CURRENT_SOURCE_DIR} ${name} ${M_TEST_DEPS})
     if(tests AND NOT M_NO_TESTS AND ZD_BUILD_TESTS)
         add_executable(${name}_tests ${tests})
         target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
