@@ -34,7 +34,6 @@ TEST(SDKManagerTest, StartsAttributionAndBothAnalyticsServices) {
     Scene scene;
     Scene::SetActive(&scene);
     CommonData::Instance().analyzeCountry = true;
-    AnalyticsController::SetInstance(nullptr);
     auto fake = std::make_shared<FakeAttribution>();
     fake->conversion = R"({"af_status":"Non-organic","media_source":"Ads_Net"})";
     SDKManager manager;
@@ -62,7 +61,6 @@ TEST(SDKManagerTest, StartsAttributionAndBothAnalyticsServices) {
     fake->Pump();
 
     Scene::SetActive(nullptr);
-    AnalyticsController::SetInstance(nullptr);
 }
 
 TEST(SDKManagerTest, TheAttributionObjectTakesItsSettingsFromItsTemplate) {
@@ -72,7 +70,6 @@ TEST(SDKManagerTest, TheAttributionObjectTakesItsSettingsFromItsTemplate) {
                           "devKey":"tmpl-key","appID":"tmpl-app","isDebug":true}]})");
     Scene scene;
     Scene::SetActive(&scene);
-    AnalyticsController::SetInstance(nullptr);
     struct Case {
         std::string devKey, appID, init;
     } cases[] = {
@@ -93,7 +90,6 @@ TEST(SDKManagerTest, TheAttributionObjectTakesItsSettingsFromItsTemplate) {
     }
     EXPECT_FALSE(box.Logged("gives no AttributionInit"));
     Scene::SetActive(nullptr);
-    AnalyticsController::SetInstance(nullptr);
 }
 
 TEST(SDKManagerTest, TheShippedTemplateBuildsTheAttributionObject) {
@@ -102,7 +98,6 @@ TEST(SDKManagerTest, TheShippedTemplateBuildsTheAttributionObject) {
     Resources::SetRoot(env ? env : ZD_DEFAULT_ASSETS_DIR);
     Scene scene;
     Scene::SetActive(&scene);
-    AnalyticsController::SetInstance(nullptr);
     SDKManager manager;
     manager.attributionService = std::make_shared<FakeAttribution>();
     manager.Init();
@@ -114,5 +109,4 @@ TEST(SDKManagerTest, TheShippedTemplateBuildsTheAttributionObject) {
     EXPECT_TRUE(attribution->getConversionData);
     EXPECT_FALSE(box.Logged("Prefabs/Common/AttributionInit")); // template errors name the file
     Scene::SetActive(nullptr);
-    AnalyticsController::SetInstance(nullptr);
 }
