@@ -2,6 +2,7 @@
 
 #include "frame/FramePointer.h"
 #include "frame/SingletonRegistry.h"
+#include "platform/core/ColorText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Sprite.h"
 #include "platform/time/Clock.h"
@@ -10,24 +11,8 @@
 
 #include <cctype>
 #include <charconv>
-#include <cstdio>
-#include <stdexcept>
 
 namespace {
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::uint8_t HexByte(const std::string& digits, std::size_t at, std::string_view original) {
-    const int hi = HexDigit(digits[at]), lo = HexDigit(digits[at + 1]);
-    if (hi < 0 || lo < 0)
-        throw std::invalid_argument("not a hexadecimal colour: \"" + std::string(original) + "\"");
-    return static_cast<std::uint8_t>(hi * 16 + lo);
-}
-
 // A tween that ticks `tick` whenever more than `interval` seconds of real time have passed since the
 // previous tick (the start counts as one).
 Tween RunTimer(float startvalue, float endvalue, float time, float interval, std::function<void()> tick,
@@ -67,20 +52,11 @@ Color Utility::HexToColor(std::string_view hex, std::uint8_t aplha) {
     for (std::size_t at; (at = digits.find("0x")) != std::string::npos;)
         digits.erase(at, 2);
     std::erase(digits, '#');
-    if (digits.size() < 6)
-        throw std::invalid_argument("not a hexadecimal colour: \"" + std::string(hex) + "\"");
-    Color c;
-    c.r = HexByte(digits, 0, hex);
-    c.g = HexByte(digits, 2, hex);
-    c.b = HexByte(digits, 4, hex);
-    c.a = digits.size() == 8 ? HexByte(digits, 6, hex) : aplha;
-    return c;
+    return ColorText::Parse(digits, aplha);
 }
 
 std::string Utility::ColorToHex(Color color) {
-    char buf[9];
-    std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", color.r, color.g, color.b, color.a);
-    return buf;
+    return ColorText::Format(color);
 }
 
 std::string Utility::ChangeThousandsSeparator(long long myScore) {

@@ -28,12 +28,11 @@ public:
     // The same rule with the press state and the time given (what TapClickDouble reads from the platform).
     static bool TapClickDouble(bool pointerWentDown, float realTime);
 
-    // "#RRGGBB", "0xRRGGBBAA", "RRGGBB"...: every "0x" and "#" is removed, then three hexadecimal byte
-    // pairs are red, green and blue, and a fourth is alpha when exactly eight digits remain (otherwise
-    // `aplha`). Throws std::invalid_argument when fewer than six digits remain or a pair is not
-    // hexadecimal.
+    // Every "0x" and "#" is removed, then the rest is read as a colour text (platform/core/ColorText.h):
+    // "RRGGBBAA", "RRGGBB", "RGBA" or "RGB"; a form without alpha takes `aplha`. Anything else gives
+    // transparent black.
     static Color HexToColor(std::string_view hex, std::uint8_t aplha = 255);
-    // Eight upper-case hexadecimal digits RRGGBBAA, no "#".
+    // Eight upper-case hexadecimal digits RRGGBBAA, no "#" (how colours are stored as text).
     static std::string ColorToHex(Color color);
     // The whole number with "," between groups of three digits ("1,234,567"; negative numbers keep "-").
     static std::string ChangeThousandsSeparator(long long myScore);

@@ -32,8 +32,9 @@ TEST(UtilityTest, ColourText) {
     EXPECT_EQ(Utility::HexToColor("#FF9EB580"), (Color{255, 158, 181, 128}));
     EXPECT_EQ(Utility::HexToColor("0x9FE3C7", 200), (Color{159, 227, 199, 200}));
     EXPECT_EQ(Utility::HexToColor("#0x#b9a7ff"), (Color{185, 167, 255, 255}));
-    EXPECT_THROW(Utility::HexToColor("#12345"), std::invalid_argument);
-    EXPECT_THROW(Utility::HexToColor("GG0000"), std::invalid_argument);
+    EXPECT_EQ(Utility::HexToColor("0xF80", 7), (Color{255, 136, 0, 7}));
+    EXPECT_EQ(Utility::HexToColor("#12345"), Color::Clear());
+    EXPECT_EQ(Utility::HexToColor("GG0000"), Color::Clear());
     EXPECT_EQ(Utility::ColorToHex({255, 8, 0, 171}), "FF0800AB");
     EXPECT_EQ(Utility::HexToColor(Utility::ColorToHex({1, 2, 3, 4})), (Color{1, 2, 3, 4}));
 }

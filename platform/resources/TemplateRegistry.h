@@ -35,6 +35,7 @@ bool String(const nlohmann::json& v, std::string& out, std::string& error);
 bool OptionalString(const nlohmann::json& v, std::string& out, std::string& error);
 bool Vec2(const nlohmann::json& v, Vector2& out, std::string& error);
 bool Vec4(const nlohmann::json& v, Vector4& out, std::string& error);
+// A colour text (platform/core/ColorText.h): "RRGGBBAA", "RRGGBB", "RGBA" or "RGB", optional '#'.
 bool ColorValue(const nlohmann::json& v, Color& out, std::string& error);
 bool FloatList(const nlohmann::json& v, std::vector<float>& out, std::string& error);
 // A string that is one of `names` (pairs of name and value); the error lists the names.
@@ -53,9 +54,6 @@ bool OneOf(const nlohmann::json& v, const Names& names, E& out, std::string& err
     return false;
 }
 } // namespace TemplateValues
-
-// Parses "RRGGBBAA" or "RRGGBB" (with or without a leading '#'); false for anything else.
-bool ParseHexColor(const std::string& text, Color& out);
 
 struct SettingParser {
     std::function<Template::Step(const nlohmann::json&, std::string& error)> parse;

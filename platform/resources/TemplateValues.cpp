@@ -1,3 +1,4 @@
+#include "platform/core/ColorText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Material.h"
 #include "platform/core/Sprite.h"
@@ -20,26 +21,7 @@ bool Finite(const json& v, float& out) {
     out = static_cast<float>(d);
     return true;
 }
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 } // namespace
-
-bool ParseHexColor(const std::string& text, Color& out) {
-    std::string s = !text.empty() && text[0] == '#' ? text.substr(1) : text;
-    if (s.size() != 6 && s.size() != 8) return false;
-    std::uint8_t bytes[4] = {0, 0, 0, 255};
-    for (std::size_t i = 0; i < s.size(); i += 2) {
-        const int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
-        if (hi < 0 || lo < 0) return false;
-        bytes[i / 2] = static_cast<std::uint8_t>(hi * 16 + lo);
-    }
-    out = {bytes[0], bytes[1], bytes[2], bytes[3]};
-    return true;
-}
 
 namespace TemplateValues {
 bool Float(const json& v, float& out, std::string& error) {
@@ -95,8 +77,8 @@ bool Vec4(const json& v, Vector4& out, std::string& error) {
     return false;
 }
 bool ColorValue(const json& v, Color& out, std::string& error) {
-    if (v.is_string() && ParseHexColor(v.get<std::string>(), out)) return true;
-    error = "expected a colour \"RRGGBBAA\"";
+    if (v.is_string() && ColorText::TryParse(v.get_ref<const std::string&>(), out)) return true;
+    error = "expected a colour \"RRGGBBAA\" (or \"RRGGBB\", \"RGBA\", \"RGB\")";
     return false;
 }
 bool FloatList(const json& v, std::vector<float>& out, std::string& error) {
