@@ -76,7 +76,41 @@ std::unique_ptr<GameObject> GameObject::Detach() {
         return owned;
     }
     if (scene_) return scene_->DetachRoot(this);
-    return nullptr;
+    auto& removed = Lifecycle::Removed();
+    auto it = std::find_if(removed.begin(), removed.end(), [&](auto& p) { return p.get() == this; });
+    if (it == removed.end()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    removed.erase(it);
+    return owned;
+}
+
+std::vector<std::unique_ptr<GameObject>>& Lifecycle::Removed() {
+    static std::vector<std::unique_ptr<GameObject>> removed;
+    return removed;
+}
+
+void GameObject::DetachAndDestroy() {
+    if (!parent_ && !scene_) {
+        auto& removed = Lifecycle::Removed();
+        if (std::none_of(removed.begin(), removed.end(), [&](auto& p) { return p.get() == this; }))
+            Log::Warning("DetachAndDestroy: '" + name + "' is a detached object owned by its creator; kept");
+        return;
+    }
+    std::unique_ptr<GameObject> owned = Detach();
+    SetSceneRecursive(nullptr);
+    Lifecycle::Removed().push_back(std::move(owned));
+    // Queued even when an ancestor already is: this object no longer goes with that ancestor.
+    if (!destroyPending_) Object::Destroy(this);
+    Lifecycle::SyncSubtree(this);
+}
+
+void GameObject::DetachAndDestroyChildren() {
+    std::vector<Handle<GameObject>> kids;
+    kids.reserve(children_.size());
+    for (auto& c : children_)
+        kids.emplace_back(c.get());
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (GameObject* g = it->Get(); g && g->parent_ == this) g->DetachAndDestroy();
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {

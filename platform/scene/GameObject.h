@@ -3,6 +3,13 @@
 // children and components; everything else refers to it through Handle<GameObject>. Every object has a
 // RectTransform (its first component). Create objects with Scene::CreateRoot, CreateChild or
 // std::make_unique<GameObject>(name) for a detached tree (a template that is not in any scene).
+//
+// Changing the tree while it is walked. The scene's frame walks (Update, LateUpdate, the broadcasts),
+// the lifecycle callbacks and the event system's handlers all run from snapshots, so any callback may
+// create, move, Destroy or DetachAndDestroy objects, its own included. Layout, raycasts and drawing read
+// the tree and run no callbacks. What is not allowed is changing a list while iterating it by
+// reference: a loop over Children() (or Components()) must not add, move or remove children of that
+// object; walk a copy of handles instead, or use DetachAndDestroyChildren.
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
@@ -49,6 +56,18 @@ public:
     // worldPositionStays the world position, rotation and scale stay; otherwise the local values stay.
     // Refused (logged) when `newParent` is this object or one of its descendants.
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
+
+    // Takes this object and its subtree out of the tree at once and deletes it at the end of the frame
+    // (Scene::FlushDestroyed, like Destroy). From the call on it is no longer among its parent's
+    // children or the scene's roots, so sibling indices, Find, layout, raycasts and drawing of this
+    // very frame no longer see it, and its behaviours get OnDisable now (OnDestroy comes with the
+    // deletion). Until then it stays alive, outside any scene, so a callback running on it (a button
+    // removing its own row) returns safely and handles to it stay valid. Refused (logged) for a
+    // detached object owned by its creator (no parent, not a scene root).
+    void DetachAndDestroy();
+    // DetachAndDestroy for every child, last first, so the object has no children afterwards (unless
+    // an OnDisable callback adds new ones).
+    void DetachAndDestroyChildren();
 
     int GetSiblingIndex() const;
     // Clamped to the valid range.

@@ -2,6 +2,7 @@
 // Internal to the scene module: the lifecycle steps shared by GameObject, Behaviour and Scene.
 #include "platform/scene/Object.h"
 
+#include <memory>
 #include <vector>
 
 class Behaviour;
@@ -17,4 +18,6 @@ struct Lifecycle {
     static void RunDestroyCallbacks(GameObject* root);
     static void RunDestroyCallbacks(Behaviour* b);
     static std::vector<Handle<Object>>& DestroyQueue();
+    // Objects taken out of the tree by DetachAndDestroy, owned here until FlushDestroyed deletes them.
+    static std::vector<std::unique_ptr<GameObject>>& Removed();
 };

@@ -4,8 +4,10 @@
 //   Update(dt)  pending Start, then Update of every active and enabled behaviour (tree order);
 //               behaviours in a subtree already queued for destruction get no more frame callbacks;
 //   LateUpdate()
-//   FlushDestroyed()  applies the Destroy calls of the frame (OnDisable, OnDestroy, delete).
-// The walks take a snapshot of the behaviours first, so callbacks may add, move or destroy objects.
+//   FlushDestroyed()  applies the Destroy calls of the frame (OnDisable, OnDestroy, delete) and deletes
+//               what DetachAndDestroy took out of the tree during the frame.
+// The walks take a snapshot of the behaviours first, so callbacks may add, move or destroy objects
+// (GameObject.h says what may change the tree when).
 // Frame time: the host passes the frame's delta to Update; DeltaTime()/UnscaledDeltaTime() give it to
 // behaviours (scroll inertia, caret blink) until the time module's clock takes over.
 #include "platform/scene/GameObject.h"

@@ -168,6 +168,72 @@ TEST_F(SceneTest, CallbackMayDestroyItsOwnPanelWhileTheTreeIsWalked) {
     EXPECT_EQ(Take(), (V{"s:Update", "s:LateUpdate"}));
 }
 
+TEST_F(SceneTest, DetachAndDestroyTakesObjectsOutOfTheTreeAtOnceAndDeletesThemAtTheEndOfTheFrame) {
+    // A part's layers, rebuilt so that "layer k is the k-th child": the rebuild runs inside a callback of
+    // one of the layers it removes.
+    GameObject* part = scene.CreateRoot("part");
+    for (const char* n : {"l0", "l1", "l2"})
+        part->CreateChild(n)->AddComponent<Recorder>(n);
+    GameObject* survivor = scene.CreateRoot("survivor");
+    survivor->AddComponent<Recorder>("s");
+    scene.Update(0.1f);
+    Take();
+
+    Handle<GameObject> old0(part->GetChild(0)), old1(part->GetChild(1));
+    auto* l0 = part->GetChild(0)->GetComponent<Recorder>();
+    l0->onUpdate = [&](Recorder& self) {
+        self.gameObject()->DetachAndDestroy();
+        // Gone from the indices, Find and the scene at once; still alive for the rest of this callback.
+        EXPECT_EQ(part->ChildCount(), 2);
+        EXPECT_EQ(part->GetChild(0)->name, "l1");
+        EXPECT_EQ(part->GetChild(1)->GetSiblingIndex(), 1);
+        EXPECT_EQ(part->Find("l0"), nullptr);
+        EXPECT_EQ(self.gameObject()->scene(), nullptr);
+        EXPECT_EQ(self.tag, "l0");
+        part->DetachAndDestroyChildren();
+        EXPECT_EQ(part->ChildCount(), 0);
+        part->CreateChild("n0")->AddComponent<Recorder>("n0");
+        EXPECT_EQ(part->GetChild(0)->name, "n0");
+    };
+    scene.Update(0.1f);
+    // OnDisable at removal; removed layers get no further frame callbacks, the new one joins at once.
+    EXPECT_EQ(Take(), (V{"l0:Update", "l0:OnDisable", "l2:OnDisable", "l1:OnDisable", "n0:Awake",
+                         "n0:OnEnable", "s:Update"}));
+    EXPECT_TRUE(old0.Get() && old1.Get());
+    EXPECT_EQ(Scene::PendingDestroyCount(), 3u);
+    scene.LateUpdate();
+    EXPECT_EQ(Take(), (V{"s:LateUpdate"}));
+
+    Scene::FlushDestroyed();
+    EXPECT_EQ(Take(), (V{"l0:OnDestroy", "l2:OnDestroy", "l1:OnDestroy"}));
+    EXPECT_EQ(old0.Get(), nullptr);
+    EXPECT_EQ(old1.Get(), nullptr);
+    EXPECT_EQ(part->ChildCount(), 1);
+
+    // A root leaves the roots at once; a Destroy already queued and a second call change nothing.
+    Handle<GameObject> hs(survivor);
+    Destroy(survivor);
+    survivor->DetachAndDestroy();
+    survivor->DetachAndDestroy();
+    EXPECT_EQ(scene.RootCount(), 1);
+    EXPECT_EQ(scene.Find("survivor"), nullptr);
+    Scene::FlushDestroyed();
+    EXPECT_EQ(Take(), (V{"s:OnDisable", "s:OnDestroy"}));
+    EXPECT_EQ(hs.Get(), nullptr);
+    EXPECT_EQ(Scene::PendingDestroyCount(), 0u);
+
+    // A detached tree's root belongs to its creator: refused; its children can go.
+    auto detached = std::make_unique<GameObject>("detached");
+    detached->CreateChild("c");
+    detached->DetachAndDestroy();
+    EXPECT_FALSE(detached->IsDestroyPending());
+    EXPECT_EQ(logged.size(), 1u);
+    detached->DetachAndDestroyChildren();
+    EXPECT_EQ(detached->ChildCount(), 0);
+    Scene::FlushDestroyed();
+    EXPECT_EQ(Scene::PendingDestroyCount(), 0u);
+}
+
 TEST_F(SceneTest, DestroyingComponentsAndChainedDestroys) {
     GameObject* a = scene.CreateRoot("a");
     GameObject* b = scene.CreateRoot("b");
