@@ -48,7 +48,7 @@ struct Rect {
     }
 };
 
-// 8-bit RGBA colour. Text form is "RRGGBBAA" (upper-case hexadecimal, see ColorFromHex).
+// 8-bit RGBA colour. Text form is "RRGGBBAA" (upper-case hexadecimal, see ColorText.h).
 struct Color {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
     constexpr bool operator==(const Color&) const = default;

@@ -6,6 +6,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ComponentKind.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/Selectable.h"
@@ -63,6 +64,30 @@ bool Inside(const RectTransform& rt, Vector2 p) {
     return l.x >= r.x && l.x <= r.xMax() && l.y >= r.y && l.y <= r.yMax();
 }
 
+// Whether a raycast-target graphic of the object takes the point (inside its rectangle): an image with
+// an alpha threshold only where its picture is opaque enough.
+bool HitsAGraphic(const GameObject& g, Vector2 p) {
+    const RectTransform& rt = g.transform();
+    bool haveLocal = false;
+    Vector2 local;
+    const auto& comps = g.Components();
+    for (std::size_t i = 1; i < comps.size(); ++i) {
+        Component* c = comps[i].get();
+        if (!(ComponentKind::Of(c) & ComponentKind::Graphic)) continue;
+        auto* graphic = static_cast<Graphic*>(c);
+        if (!graphic->raycastTarget || !graphic->enabled() || graphic->IsDestroyPending()) continue;
+        auto* image = dynamic_cast<Image*>(graphic);
+        if (!image || image->alphaHitTestMinimumThreshold <= 0) return true;
+        if (!haveLocal) {
+            if (!rt.resolvedWorld.Invertible()) return false;
+            local = rt.resolvedWorld.Inverse().Apply(p);
+            haveLocal = true;
+        }
+        if (image->IsRaycastLocationValid(local)) return true;
+    }
+    return false;
+}
+
 GameObject* RaycastNode(GameObject* g, Vector2 p, bool blocks, bool isCanvasRoot) {
     if (!g->activeInHierarchy() || g->IsDestroyPending()) return nullptr;
     const RectTransform& rt = g->transform();
@@ -91,7 +116,7 @@ GameObject* RaycastNode(GameObject* g, Vector2 p, bool blocks, bool isCanvasRoot
     const auto& kids = g->Children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
         if (GameObject* hit = RaycastNode(it->get(), p, blocks, false)) return hit;
-    if (blocks && hasGraphic && Inside(rt, p)) return g;
+    if (blocks && hasGraphic && Inside(rt, p) && HitsAGraphic(*g, p)) return g;
     return nullptr;
 }
 

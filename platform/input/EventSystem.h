@@ -5,7 +5,9 @@
 // Hit testing uses the rectangles of the last Layout::Resolve, so events land on what was drawn: the
 // topmost raycast-target graphic under the point (root canvases by sortingOrder, then reverse draw
 // order), skipping inactive objects, objects not yet laid out, groups that do not block raycasts and
-// anything outside an enclosing Mask. Each event goes to the first object from the hit up its parents
+// anything outside an enclosing Mask. An Image with an alphaHitTestMinimumThreshold takes the point only
+// where its picture is opaque enough (Image::IsRaycastLocationValid); elsewhere the ray goes on to what
+// lies beneath. Each event goes to the first object from the hit up its parents
 // that has an active, enabled handler for it.
 //
 // Per pointer (mouse and touch alike; the SDL glue gives the mouse id -1, fingers 0 and up):

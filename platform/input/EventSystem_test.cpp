@@ -1,5 +1,7 @@
 #include "platform/input/EventSystem.h"
 
+#include "platform/core/Sprite.h"
+#include "platform/core/Texture2D.h"
 #include "platform/input/SdlInput.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -153,6 +155,142 @@ TEST_F(InputTest, CanvasGroupsAndMasksLimitRaycasts) {
     EXPECT_EQ(HitName({680, 680}), "spill") << "inside the mask";
     EXPECT_EQ(HitName({620, 620}), "mask");
     EXPECT_EQ(HitName({780, 780}), "under") << "the part outside the mask is clipped";
+}
+
+TEST_F(InputTest, TapsOnSeeThroughPixelsOfAnAlphaTestedImageFallThroughToWhatIsBeneath) {
+    // A 4 x 4 picture whose columns are opaque, opaque, half (alpha 128) and clear, left to right.
+    std::vector<std::uint8_t> px(4 * 4 * 4, 255);
+    for (int y = 0; y < 4; ++y) {
+        px[(y * 4 + 2) * 4 + 3] = 128;
+        px[(y * 4 + 3) * 4 + 3] = 0;
+    }
+    auto texture = std::make_shared<Texture2D>(4, 4, std::move(px));
+    GameObject* under = Node(canvas, "under", {0, 0, 1080, 1920});
+    under->AddComponent<Probe>();
+    GameObject* layer = Node(canvas, "layer", {0, 0, 400, 400});
+    layer->AddComponent<Probe>();
+    auto* image = layer->GetComponent<Image>();
+    image->sprite = Sprite::FromTexture(texture);
+    Resolve();
+
+    struct Case {
+        const char* what;
+        std::function<void(Image&)> setup;
+        Vector2 p;
+        const char* want;
+    };
+    const auto trimmed = [&](Image& i) {
+        // The picture is the right half of an 8 x 4 box: the left half was cropped away.
+        i.sprite = Sprite::FromTexture(texture);
+        i.sprite->size = {8, 4};
+        i.sprite->trimOffset = {4, 0};
+    };
+    const Case cases[] = {
+        {"no threshold: the whole rectangle", [](Image&) {}, {350, 50}, "layer"},
+        {"opaque column", [](Image& i) { i.alphaHitTestMinimumThreshold = 0.5f; }, {50, 50}, "layer"},
+        {"clear column", [](Image& i) { i.alphaHitTestMinimumThreshold = 0.5f; }, {350, 50}, "under"},
+        {"alpha 128 against 0.5",
+         [](Image& i) { i.alphaHitTestMinimumThreshold = 0.5f; },
+         {250, 50},
+         "layer"},
+        {"alpha 128 against 0.6",
+         [](Image& i) { i.alphaHitTestMinimumThreshold = 0.6f; },
+         {250, 50},
+         "under"},
+        {"threshold above 1 takes nothing",
+         [](Image& i) { i.alphaHitTestMinimumThreshold = 1.5f; },
+         {50, 50},
+         "under"},
+        {"cropped-away margin of a trimmed sprite",
+         [&](Image& i) {
+             trimmed(i);
+             i.alphaHitTestMinimumThreshold = 0.5f;
+         },
+         {150, 50},
+         "under"},
+        {"opaque part of a trimmed sprite",
+         [&](Image& i) {
+             trimmed(i);
+             i.alphaHitTestMinimumThreshold = 0.5f;
+         },
+         {250, 50},
+         "layer"},
+        {"clear part of a trimmed sprite",
+         [&](Image& i) {
+             trimmed(i);
+             i.alphaHitTestMinimumThreshold = 0.5f;
+         },
+         {390, 50},
+         "under"},
+        {"letterbox of preserveAspect (400 wide, 100 high: the picture is 100 x 100 in the middle)",
+         [&](Image& i) {
+             i.preserveAspect = true;
+             i.alphaHitTestMinimumThreshold = 0.5f;
+             i.transform().sizeDelta = {400, 100};
+         },
+         {50, 50},
+         "under"},
+        {"picture of preserveAspect",
+         [&](Image& i) {
+             i.preserveAspect = true;
+             i.alphaHitTestMinimumThreshold = 0.5f;
+             i.transform().sizeDelta = {400, 100};
+         },
+         {160, 50},
+         "layer"},
+        {"unfilled part of a filled image",
+         [](Image& i) {
+             i.type = Image::Type::Filled;
+             i.fillMethod = Image::FillMethod::Vertical;
+             i.fillOrigin = Image::OriginBottom;
+             i.fillAmount = 0.5f;
+             i.alphaHitTestMinimumThreshold = 0.5f;
+         },
+         {50, 300},
+         "under"},
+        {"filled part of a filled image",
+         [](Image& i) {
+             i.type = Image::Type::Filled;
+             i.fillMethod = Image::FillMethod::Vertical;
+             i.fillOrigin = Image::OriginBottom;
+             i.fillAmount = 0.5f;
+             i.alphaHitTestMinimumThreshold = 0.5f;
+         },
+         {50, 100},
+         "layer"},
+        {"mirrored: the opaque columns are on the right",
+         [](Image& i) {
+             i.transform().localScale = {-1, 1};
+             i.transform().pivot = {0.5f, 0.5f};
+             i.transform().anchoredPosition = {200, 200};
+             i.alphaHitTestMinimumThreshold = 0.5f;
+         },
+         {350, 50},
+         "layer"},
+        {"mirrored: the clear column is on the left",
+         [](Image& i) {
+             i.transform().localScale = {-1, 1};
+             i.transform().pivot = {0.5f, 0.5f};
+             i.transform().anchoredPosition = {200, 200};
+             i.alphaHitTestMinimumThreshold = 0.5f;
+         },
+         {50, 50},
+         "under"},
+    };
+    for (const Case& c : cases) {
+        layer->DetachAndDestroy();
+        layer = Node(canvas, "layer", {0, 0, 400, 400});
+        layer->AddComponent<Probe>();
+        image = layer->GetComponent<Image>();
+        image->sprite = Sprite::FromTexture(texture);
+        c.setup(*image);
+        Resolve();
+        EXPECT_EQ(HitName(c.p), c.want) << c.what;
+        Tap(c.p);
+        const std::string name = c.want;
+        EXPECT_EQ(Take(), (V{name + ":Enter", name + ":Down", name + ":Up", name + ":Click", name + ":Exit"}))
+            << c.what;
+    }
 }
 
 TEST_F(InputTest, ClickIsPressAndReleaseOnTheSameObjectWithoutADrag) {

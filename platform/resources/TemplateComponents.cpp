@@ -203,7 +203,8 @@ std::map<std::string, ComponentDef, std::less<>> BuildDefs() {
             .Int("fillOrigin", &Image::fillOrigin)
             .Bool("fillClockwise", &Image::fillClockwise)
             .Float("fillAmount", &Image::fillAmount)
-            .Bool("preserveAspect", &Image::preserveAspect);
+            .Bool("preserveAspect", &Image::preserveAspect)
+            .Float("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
         Late<Image, bool>(def, "nativeSize", TemplateValues::Bool, [](Image& c, const bool& v) {
             if (v) c.SetNativeSize();
         });

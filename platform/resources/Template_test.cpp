@@ -29,7 +29,8 @@ const char* kPanel = R"({
   "components": [{"type": "CanvasGroup", "alpha": 0.5}],
   "children": [
     {"name": "bg", "rect": {"sizeDelta": [300, 200], "anchoredPosition": [10, -20], "rotation": 15, "scale": [-1, 1]},
-     "components": [{"type": "Image", "sprite": "DressUI/panel", "color": "FF000080"}]},
+     "components": [{"type": "Image", "sprite": "DressUI/panel", "color": "FF000080",
+                     "alphaHitTestMinimumThreshold": 0.25}]},
     {"name": "title", "components": [{"type": "Text", "text": "你好", "fontSize": 40, "alignment": "MiddleCenter",
                                       "color": "#4A3B4C"}]},
     {"name": "tabs", "components": [{"type": "ToggleGroup", "allowSwitchOff": true},
@@ -88,6 +89,7 @@ TEST_F(TemplateTest, BuildsTheTreeWithEverySetting) {
     ASSERT_TRUE(bgImage && bgImage->sprite);
     EXPECT_EQ(bgImage->sprite->name, "panel");
     EXPECT_EQ(bgImage->color, (Color{255, 0, 0, 128}));
+    EXPECT_FLOAT_EQ(bgImage->alphaHitTestMinimumThreshold, 0.25f);
 
     auto* title = panel->Find("title")->GetComponent<Text>();
     EXPECT_EQ(title->text, "你好");

@@ -26,10 +26,19 @@ public:
     float fillAmount = 1;
     // Keeps the sprite's proportions inside the rectangle (letterboxed, centred).
     bool preserveAspect = false;
+    // Taps on see-through parts pass to what lies beneath: a point hits the image only where the
+    // sprite's alpha there (0..1) is at least this. 0 hit-tests the whole rectangle; the cropped-away
+    // margin of a trimmed sprite, the letterbox of preserveAspect and the unfilled part of a filled image
+    // count as transparent. An image without a sprite is opaque.
+    float alphaHitTestMinimumThreshold = 0;
 
     float FillAmount() const { return fillAmount < 0 ? 0 : fillAmount > 1 ? 1 : fillAmount; }
     // Sizes the rectangle to the sprite's untrimmed size (the anchors are joined at anchorMin).
     void SetNativeSize();
+    // Whether a point, in the rectangle's local units (as RectTransform::resolvedRect, y up), is on the
+    // picture as alphaHitTestMinimumThreshold asks. The event system asks only for points inside the
+    // rectangle.
+    bool IsRaycastLocationValid(Vector2 localPoint) const;
 
     float preferredWidth() const override { return sprite ? sprite->size.x : 0; }
     float preferredHeight() const override { return sprite ? sprite->size.y : 0; }
