@@ -1,14 +1,9 @@
 #pragma once
 // Whether the primary pointer went down in the current frame. The launcher records each press from the
 // event system; the double-tap check and the click sound read it.
-#include <cstdint>
-
 class FramePointer {
 public:
     // Records a press of the primary pointer in the current frame.
     static void MarkDown();
     static bool WentDownThisFrame();
-
-private:
-    static inline std::int64_t downFrame_ = -1;
 };
