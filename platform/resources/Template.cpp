@@ -83,7 +83,7 @@ private:
             auto v = j.find(key);
             if (v == j.end()) continue;
             std::string error;
-            Template::Step step = def.settings.find(key)->second.parse(*v, error);
+            Template::Step step = def.settings.find(key)->second.parse(*v, key, error);
             if (!step) Fail(node.path, std::string("rect.") + key + ": " + error);
             node.rectSteps.push_back(std::move(step));
         }
@@ -108,7 +108,7 @@ private:
             if (it == def->second.settings.end())
                 Fail(node.path, typeName + ": unknown setting \"" + key + "\"");
             std::string error;
-            Template::Step step = it->second.parse(value, error);
+            Template::Step step = it->second.parse(value, key, error);
             if (!step) Fail(node.path, typeName + "." + key + ": " + error);
             spec.steps.push_back(std::move(step));
         }

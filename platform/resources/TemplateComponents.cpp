@@ -29,31 +29,9 @@
 #include <typeindex>
 
 namespace {
-void DefineRect(ComponentDef& def) {
-    def.add = [](GameObject& go) -> Component* { return &go.transform(); };
-    DefBuilder<RectTransform>(def)
-        .Vec2("anchorMin", [](RectTransform& r, const Vector2& v) { r.anchorMin = v; })
-        .Vec2("anchorMax", [](RectTransform& r, const Vector2& v) { r.anchorMax = v; })
-        .Vec2("pivot", [](RectTransform& r, const Vector2& v) { r.pivot = v; })
-        .Vec2("anchoredPosition", [](RectTransform& r, const Vector2& v) { r.anchoredPosition = v; })
-        .Vec2("sizeDelta", [](RectTransform& r, const Vector2& v) { r.sizeDelta = v; })
-        .Vec2("offsetMin", [](RectTransform& r, const Vector2& v) { r.SetOffsetMin(v); })
-        .Vec2("offsetMax", [](RectTransform& r, const Vector2& v) { r.SetOffsetMax(v); })
-        .Float("rotation", [](RectTransform& r, const float& v) { r.SetRotation(v); })
-        .Vec2("scale", [](RectTransform& r, const Vector2& v) { r.localScale = v; })
-        .Bool("stretch", [](RectTransform& r, const bool& v) {
-            if (v) r.SetStretch();
-        });
-}
+template <class C> using Settings = std::vector<std::pair<std::string, TemplateSetting<C>>>;
 
-template <class T>
-ComponentDef& Add(std::map<std::string, ComponentDef, std::less<>>& defs, const char* name) {
-    ComponentDef& def = defs[name];
-    def.add = [](GameObject& go) -> Component* { return go.AddComponent<T>(); };
-    return def;
-}
-
-const std::vector<std::pair<const char*, TextAnchor>> kAnchors = {
+const std::vector<std::pair<std::string, TextAnchor>> kAnchors = {
     {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
     {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
     {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
@@ -103,275 +81,296 @@ bool ReadColorBlock(const nlohmann::json& j, ColorBlock& out, std::string& error
     return true;
 }
 
-// Settings every Behaviour has.
-template <class C> DefBuilder<C> Behaviour_(ComponentDef& def) {
-    DefBuilder<C> b(def);
-    b.Bool("enabled", [](C& c, const bool& v) { c.SetEnabled(v); });
-    return b;
+// A slider range [min, max] with min <= max.
+bool ReadRange(const nlohmann::json& j, Vector2& out, std::string& error) {
+    if (!TemplateValues::Vec2(j, out, error)) return false;
+    if (out.y >= out.x) return true;
+    error = "range [min, max] needs min <= max";
+    return false;
 }
 
-template <class C> DefBuilder<C> Graphic_(ComponentDef& def) {
-    auto b = Behaviour_<C>(def);
-    b.ColorSetting("color", &C::color)
-        .Bool("raycastTarget", &C::raycastTarget)
-        .MaterialRef("material", [](C& c, std::shared_ptr<Material> m) { c.material = std::move(m); });
-    return b;
+Settings<RectTransform> RectSettings() {
+    using S = TemplateSetting<RectTransform>;
+    using R = RectTransform;
+    return {{"anchorMin", &R::anchorMin},
+            {"anchorMax", &R::anchorMax},
+            {"pivot", &R::pivot},
+            {"anchoredPosition", &R::anchoredPosition},
+            {"sizeDelta", &R::sizeDelta},
+            {"offsetMin", S::Vec2([](R& r, const Vector2& v) { r.SetOffsetMin(v); })},
+            {"offsetMax", S::Vec2([](R& r, const Vector2& v) { r.SetOffsetMax(v); })},
+            {"rotation", S::Float([](R& r, const float& v) { r.SetRotation(v); })},
+            {"scale", &R::localScale},
+            {"stretch", S::Bool([](R& r, const bool& v) {
+                 if (v) r.SetStretch();
+             })}};
 }
 
-template <class C> DefBuilder<C> Selectable_(ComponentDef& def) {
-    auto b = Behaviour_<C>(def);
-    b.Bool("interactable", [](C& c, const bool& v) { c.SetInteractable(v); })
-        .template Enum<Selectable::Transition>(
-            "transition",
-            {{"None", Selectable::Transition::None}, {"ColorTint", Selectable::Transition::ColorTint}},
-            &C::transition)
-        .template Value<ColorBlock>("colors", ReadColorBlock, [](C& c, const ColorBlock& v) { c.colors = v; })
-        .template Ref<Graphic>("targetGraphic", [](C& c, Graphic* g) { c.targetGraphic = g; });
-    return b;
+// The settings every Behaviour, Graphic and Selectable takes, built-in or registered.
+Settings<Behaviour> BehaviourSettings() {
+    return {
+        {"enabled", TemplateSetting<Behaviour>::Bool([](Behaviour& c, const bool& v) { c.SetEnabled(v); })}};
 }
 
-// A setting applied after every other setting and reference of the tree (values that depend on a
-// range, a sprite or a referenced object).
-template <class C, class V, class Read>
-void Late(ComponentDef& def, const char* name, Read read, std::function<void(C&, const V&)> set) {
-    def.settings[name].parse = [read, set](const nlohmann::json& j, std::string& error) -> Template::Step {
-        V value{};
-        if (!read(j, value, error)) return nullptr;
-        return [set, value](Component& c, InstantiateContext& ctx) {
-            Handle<Component> self(&c);
-            ctx.DeferLate([set, value, self](InstantiateContext&) {
-                if (auto* comp = self.Get()) set(static_cast<C&>(*comp), value);
-            });
-        };
-    };
+Settings<Graphic> GraphicSettings() {
+    using S = TemplateSetting<Graphic>;
+    return {{"color", &Graphic::color},
+            {"raycastTarget", &Graphic::raycastTarget},
+            {"material",
+             S::Material([](Graphic& c, std::shared_ptr<Material> m) { c.material = std::move(m); })}};
 }
 
-template <class C> void LayoutGroup_(DefBuilder<C>& b) {
-    b.template Value<RectOffset>("padding", ReadPadding, [](C& c, const RectOffset& v) {
-         c.padding = v;
-     }).template Enum<TextAnchor>("childAlignment", kAnchors, &C::childAlignment);
+Settings<Selectable> SelectableSettings() {
+    using S = TemplateSetting<Selectable>;
+    return {
+        {"interactable", S::Bool([](Selectable& c, const bool& v) { c.SetInteractable(v); })},
+        {"transition", S::Enum(&Selectable::transition, {{"None", Selectable::Transition::None},
+                                                         {"ColorTint", Selectable::Transition::ColorTint}})},
+        {"colors",
+         S::Value<ColorBlock>(ReadColorBlock, [](Selectable& c, const ColorBlock& v) { c.colors = v; })},
+        {"targetGraphic", S::Ref<Graphic>([](Selectable& c, Graphic* g) { c.targetGraphic = g; })}};
 }
 
-template <class C> void HorizontalOrVertical(ComponentDef& def) {
-    auto b = Behaviour_<C>(def);
-    LayoutGroup_(b);
-    b.Float("spacing", &C::spacing)
-        .Bool("childForceExpandWidth", &C::childForceExpandWidth)
-        .Bool("childForceExpandHeight", &C::childForceExpandHeight)
-        .Bool("childControlWidth", &C::childControlWidth)
-        .Bool("childControlHeight", &C::childControlHeight)
-        .Bool("reverseArrangement", &C::reverseArrangement);
+template <class C> void AddAll(TemplateRegistry::Parsers_& out, Settings<C> settings) {
+    for (auto& [name, setting] : settings)
+        out.emplace_back(std::move(name), setting.parser());
 }
 
-std::map<std::string, ComponentDef, std::less<>> BuildDefs() {
+template <class C> Settings<C> LayoutGroupSettings() {
+    using S = TemplateSetting<C>;
+    return {{"padding",
+             S::template Value<RectOffset>(ReadPadding, [](C& c, const RectOffset& v) { c.padding = v; })},
+            {"childAlignment", S::Enum(&C::childAlignment, kAnchors)}};
+}
+
+template <class C> Settings<C> HorizontalOrVerticalSettings() {
+    Settings<C> s = LayoutGroupSettings<C>();
+    Settings<C> own = {{"spacing", &C::spacing},
+                       {"childForceExpandWidth", &C::childForceExpandWidth},
+                       {"childForceExpandHeight", &C::childForceExpandHeight},
+                       {"childControlWidth", &C::childControlWidth},
+                       {"childControlHeight", &C::childControlHeight},
+                       {"reverseArrangement", &C::reverseArrangement}};
+    s.insert(s.end(), own.begin(), own.end());
+    return s;
+}
+
+class BuiltIns {
+public:
     std::map<std::string, ComponentDef, std::less<>> defs;
 
-    Behaviour_<Canvas>(Add<Canvas>(defs, "Canvas"))
-        .Int("sortingOrder", &Canvas::sortingOrder)
-        .Bool("overrideSorting", &Canvas::overrideSorting);
+    // A built-in type, defined exactly as a registered one would be.
+    template <class T> void Add(const char* name, Settings<T> settings) {
+        ComponentDef def;
+        def.add = TemplateRegistry::Adder<T>();
+        TemplateRegistry::Parsers_ own;
+        AddAll(own, std::move(settings));
+        std::string why;
+        if (!TemplateRegistry::Define(def, TemplateRegistry::BaseOf<T>(), own, why))
+            Log::Error(std::string("TemplateRegistry: built-in component ") + name + ": " + why);
+        defs.insert_or_assign(name, std::move(def));
+    }
+};
 
-    Behaviour_<CanvasScaler>(Add<CanvasScaler>(defs, "CanvasScaler"))
-        .Enum<CanvasScaler::ScaleMode>(
-            "uiScaleMode",
-            {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
-             {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}},
-            &CanvasScaler::uiScaleMode)
-        .Vec2("referenceResolution", &CanvasScaler::referenceResolution)
-        .Float("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
-        .Float("scaleFactor", &CanvasScaler::scaleFactor);
+std::map<std::string, ComponentDef, std::less<>> BuildDefs() {
+    BuiltIns b;
 
-    Behaviour_<CanvasGroup>(Add<CanvasGroup>(defs, "CanvasGroup"))
-        .Float("alpha", &CanvasGroup::alpha)
-        .Bool("interactable", &CanvasGroup::interactable)
-        .Bool("blocksRaycasts", &CanvasGroup::blocksRaycasts)
-        .Bool("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+    b.Add<Canvas>("Canvas",
+                  {{"sortingOrder", &Canvas::sortingOrder}, {"overrideSorting", &Canvas::overrideSorting}});
+
+    b.Add<CanvasScaler>(
+        "CanvasScaler",
+        {{"uiScaleMode", TemplateSetting<CanvasScaler>::Enum(
+                             &CanvasScaler::uiScaleMode,
+                             {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
+                              {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}})},
+         {"referenceResolution", &CanvasScaler::referenceResolution},
+         {"matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight},
+         {"scaleFactor", &CanvasScaler::scaleFactor}});
+
+    b.Add<CanvasGroup>("CanvasGroup", {{"alpha", &CanvasGroup::alpha},
+                                       {"interactable", &CanvasGroup::interactable},
+                                       {"blocksRaycasts", &CanvasGroup::blocksRaycasts},
+                                       {"ignoreParentGroups", &CanvasGroup::ignoreParentGroups}});
 
     {
+        using S = TemplateSetting<Image>;
         // The image type is "imageType": "type" names the component.
-        ComponentDef& def = Add<Image>(defs, "Image");
-        Graphic_<Image>(def)
-            .SpriteRef("sprite", [](Image& c, std::shared_ptr<Sprite> s) { c.sprite = std::move(s); })
-            .Enum<Image::Type>(
-                "imageType", {{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}}, &Image::type)
-            .Enum<Image::FillMethod>("fillMethod",
-                                     {{"Horizontal", Image::FillMethod::Horizontal},
-                                      {"Vertical", Image::FillMethod::Vertical},
-                                      {"Radial90", Image::FillMethod::Radial90},
-                                      {"Radial180", Image::FillMethod::Radial180},
-                                      {"Radial360", Image::FillMethod::Radial360}},
-                                     &Image::fillMethod)
-            .Int("fillOrigin", &Image::fillOrigin)
-            .Bool("fillClockwise", &Image::fillClockwise)
-            .Float("fillAmount", &Image::fillAmount)
-            .Bool("preserveAspect", &Image::preserveAspect)
-            .Float("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
-        Late<Image, bool>(def, "nativeSize", TemplateValues::Bool, [](Image& c, const bool& v) {
-            if (v) c.SetNativeSize();
-        });
+        b.Add<Image>(
+            "Image",
+            {{"sprite", S::Sprite([](Image& c, std::shared_ptr<Sprite> s) { c.sprite = std::move(s); })},
+             {"imageType",
+              S::Enum(&Image::type, {{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}})},
+             {"fillMethod", S::Enum(&Image::fillMethod, {{"Horizontal", Image::FillMethod::Horizontal},
+                                                         {"Vertical", Image::FillMethod::Vertical},
+                                                         {"Radial90", Image::FillMethod::Radial90},
+                                                         {"Radial180", Image::FillMethod::Radial180},
+                                                         {"Radial360", Image::FillMethod::Radial360}})},
+             {"fillOrigin", &Image::fillOrigin},
+             {"fillClockwise", &Image::fillClockwise},
+             {"fillAmount", &Image::fillAmount},
+             {"preserveAspect", &Image::preserveAspect},
+             {"alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold},
+             {"nativeSize", S::Bool([](Image& c, const bool& v) {
+                                if (v) c.SetNativeSize();
+                            }).Late()}});
     }
 
     {
-        ComponentDef& def = Add<RawImage>(defs, "RawImage");
-        Graphic_<RawImage>(def)
-            .TextureRef("texture",
-                        [](RawImage& c, std::shared_ptr<Texture2D> t) { c.texture = std::move(t); })
-            .Vec4("uvRect", [](RawImage& c, const Vector4& v) {
-                c.uvRect = {v.x, v.y, v.z, v.w};
-            });
-        Late<RawImage, bool>(def, "nativeSize", TemplateValues::Bool, [](RawImage& c, const bool& v) {
-            if (v) c.SetNativeSize();
-        });
+        using S = TemplateSetting<RawImage>;
+        b.Add<RawImage>("RawImage", {{"texture", S::Texture([](RawImage& c, std::shared_ptr<Texture2D> t) {
+                                          c.texture = std::move(t);
+                                      })},
+                                     {"uvRect", S::Vec4([](RawImage& c, const Vector4& v) {
+                                          c.uvRect = {v.x, v.y, v.z, v.w};
+                                      })},
+                                     {"nativeSize", S::Bool([](RawImage& c, const bool& v) {
+                                                        if (v) c.SetNativeSize();
+                                                    }).Late()}});
     }
 
-    Graphic_<Text>(Add<Text>(defs, "Text"))
-        .String("text", &Text::text)
-        .Int("fontSize", &Text::fontSize)
-        .Enum<FontStyle>("fontStyle",
-                         {{"Normal", FontStyle::Normal},
-                          {"Bold", FontStyle::Bold},
-                          {"Italic", FontStyle::Italic},
-                          {"BoldAndItalic", FontStyle::BoldAndItalic}},
-                         &Text::fontStyle)
-        .Enum<TextAnchor>("alignment", kAnchors, &Text::alignment)
-        .Enum<HorizontalWrapMode>(
-            "horizontalOverflow",
-            {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}},
-            &Text::horizontalOverflow)
-        .Enum<VerticalWrapMode>(
-            "verticalOverflow",
-            {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}},
-            &Text::verticalOverflow)
-        .Float("lineSpacing", &Text::lineSpacing);
-
-    Behaviour_<Mask>(Add<Mask>(defs, "Mask")).Bool("showMaskGraphic", &Mask::showMaskGraphic);
-
-    Selectable_<Button>(Add<Button>(defs, "Button"));
-
     {
-        ComponentDef& def = Add<Toggle>(defs, "Toggle");
-        Selectable_<Toggle>(def)
-            .Ref<Graphic>("graphic", [](Toggle& c, Graphic* g) { c.graphic = g; })
-            .Ref<ToggleGroup>("group", [](Toggle& c, ToggleGroup* g) { c.SetGroup(g); });
-        Late<Toggle, bool>(def, "isOn", TemplateValues::Bool,
-                           [](Toggle& c, const bool& v) { c.SetIsOnWithoutNotify(v); });
+        using S = TemplateSetting<Text>;
+        b.Add<Text>("Text",
+                    {{"text", &Text::text},
+                     {"fontSize", &Text::fontSize},
+                     {"fontStyle", S::Enum(&Text::fontStyle, {{"Normal", FontStyle::Normal},
+                                                              {"Bold", FontStyle::Bold},
+                                                              {"Italic", FontStyle::Italic},
+                                                              {"BoldAndItalic", FontStyle::BoldAndItalic}})},
+                     {"alignment", S::Enum(&Text::alignment, kAnchors)},
+                     {"horizontalOverflow",
+                      S::Enum(&Text::horizontalOverflow, {{"Wrap", HorizontalWrapMode::Wrap},
+                                                          {"Overflow", HorizontalWrapMode::Overflow}})},
+                     {"verticalOverflow",
+                      S::Enum(&Text::verticalOverflow, {{"Truncate", VerticalWrapMode::Truncate},
+                                                        {"Overflow", VerticalWrapMode::Overflow}})},
+                     {"lineSpacing", &Text::lineSpacing}});
     }
 
-    Behaviour_<ToggleGroup>(Add<ToggleGroup>(defs, "ToggleGroup"))
-        .Bool("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+    b.Add<Mask>("Mask", {{"showMaskGraphic", &Mask::showMaskGraphic}});
+
+    b.Add<Button>("Button", {});
 
     {
-        ComponentDef& def = Add<Slider>(defs, "Slider");
+        using S = TemplateSetting<Toggle>;
+        b.Add<Toggle>(
+            "Toggle",
+            {{"graphic", S::Ref<Graphic>([](Toggle& c, Graphic* g) { c.graphic = g; })},
+             {"group", S::Ref<ToggleGroup>([](Toggle& c, ToggleGroup* g) { c.SetGroup(g); })},
+             {"isOn", S::Bool([](Toggle& c, const bool& v) { c.SetIsOnWithoutNotify(v); }).Late()}});
+    }
+
+    b.Add<ToggleGroup>("ToggleGroup", {{"allowSwitchOff", &ToggleGroup::allowSwitchOff}});
+
+    {
+        using S = TemplateSetting<Slider>;
         // The range is applied late too, before the value, so the value is clamped to the final range.
-        Selectable_<Slider>(def)
-            .Ref<RectTransform>("fillRect", [](Slider& c, RectTransform* r) { c.fillRect = r; })
-            .Ref<RectTransform>("handleRect", [](Slider& c, RectTransform* r) { c.handleRect = r; })
-            .Enum<Slider::Direction>("direction",
-                                     {{"LeftToRight", Slider::Direction::LeftToRight},
-                                      {"RightToLeft", Slider::Direction::RightToLeft},
-                                      {"BottomToTop", Slider::Direction::BottomToTop},
-                                      {"TopToBottom", Slider::Direction::TopToBottom}},
-                                     &Slider::direction)
-            .Bool("wholeNumbers", [](Slider& c, const bool& v) { c.SetWholeNumbers(v); });
-        def.settings["range"].parse = [](const nlohmann::json& j, std::string& error) -> Template::Step {
-            Vector2 range;
-            if (!TemplateValues::Vec2(j, range, error)) return nullptr;
-            if (range.y < range.x) {
-                error = "range [min, max] needs min <= max";
-                return nullptr;
-            }
-            return [range](Component& c, InstantiateContext&) {
-                auto& s = static_cast<Slider&>(c);
-                s.SetMinValue(range.x);
-                s.SetMaxValue(range.y);
-            };
-        };
-        Late<Slider, float>(def, "value", TemplateValues::Float, [](Slider& c, const float& v) {
-            c.SetValueWithoutNotify(v);
-            c.UpdateVisuals();
-        });
+        b.Add<Slider>(
+            "Slider",
+            {{"fillRect", S::Ref<RectTransform>([](Slider& c, RectTransform* r) { c.fillRect = r; })},
+             {"handleRect", S::Ref<RectTransform>([](Slider& c, RectTransform* r) { c.handleRect = r; })},
+             {"direction", S::Enum(&Slider::direction, {{"LeftToRight", Slider::Direction::LeftToRight},
+                                                        {"RightToLeft", Slider::Direction::RightToLeft},
+                                                        {"BottomToTop", Slider::Direction::BottomToTop},
+                                                        {"TopToBottom", Slider::Direction::TopToBottom}})},
+             {"wholeNumbers", S::Bool([](Slider& c, const bool& v) { c.SetWholeNumbers(v); })},
+             {"range", S::Value<Vector2>(ReadRange,
+                                         [](Slider& s, const Vector2& range) {
+                                             s.SetMinValue(range.x);
+                                             s.SetMaxValue(range.y);
+                                         })},
+             {"value", S::Float([](Slider& c, const float& v) {
+                           c.SetValueWithoutNotify(v);
+                           c.UpdateVisuals();
+                       }).Late()}});
     }
 
-    Behaviour_<ScrollRect>(Add<ScrollRect>(defs, "ScrollRect"))
-        .Ref<RectTransform>("content", [](ScrollRect& c, RectTransform* r) { c.content = r; })
-        .Ref<RectTransform>("viewport", [](ScrollRect& c, RectTransform* r) { c.viewport = r; })
-        .Bool("horizontal", &ScrollRect::horizontal)
-        .Bool("vertical", &ScrollRect::vertical)
-        .Enum<ScrollRect::MovementType>("movementType",
-                                        {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
-                                         {"Elastic", ScrollRect::MovementType::Elastic},
-                                         {"Clamped", ScrollRect::MovementType::Clamped}},
-                                        &ScrollRect::movementType)
-        .Float("elasticity", &ScrollRect::elasticity)
-        .Bool("inertia", &ScrollRect::inertia)
-        .Float("decelerationRate", &ScrollRect::decelerationRate)
-        .Float("scrollSensitivity", &ScrollRect::scrollSensitivity);
-
     {
-        ComponentDef& def = Add<InputField>(defs, "InputField");
-        Selectable_<InputField>(def)
-            .Ref<Text>("textComponent", [](InputField& c, Text* t) { c.textComponent = t; })
-            .Ref<Graphic>("placeholder", [](InputField& c, Graphic* g) { c.placeholder = g; })
-            .Int("characterLimit", [](InputField& c, const int& v) { c.characterLimit = v < 0 ? 0 : v; })
-            .Enum<InputField::ContentType>("contentType",
-                                           {{"Standard", InputField::ContentType::Standard},
-                                            {"IntegerNumber", InputField::ContentType::IntegerNumber},
-                                            {"DecimalNumber", InputField::ContentType::DecimalNumber},
-                                            {"Alphanumeric", InputField::ContentType::Alphanumeric}},
-                                           &InputField::contentType)
-            .Enum<InputField::LineType>("lineType",
-                                        {{"SingleLine", InputField::LineType::SingleLine},
-                                         {"MultiLineNewline", InputField::LineType::MultiLineNewline}},
-                                        &InputField::lineType)
-            .Bool("readOnly", &InputField::readOnly)
-            .Float("caretBlinkRate", &InputField::caretBlinkRate);
-        Late<InputField, std::string>(def, "text", TemplateValues::String,
-                                      [](InputField& c, const std::string& v) { c.SetTextWithoutNotify(v); });
+        using S = TemplateSetting<ScrollRect>;
+        b.Add<ScrollRect>(
+            "ScrollRect",
+            {{"content", S::Ref<RectTransform>([](ScrollRect& c, RectTransform* r) { c.content = r; })},
+             {"viewport", S::Ref<RectTransform>([](ScrollRect& c, RectTransform* r) { c.viewport = r; })},
+             {"horizontal", &ScrollRect::horizontal},
+             {"vertical", &ScrollRect::vertical},
+             {"movementType",
+              S::Enum(&ScrollRect::movementType, {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
+                                                  {"Elastic", ScrollRect::MovementType::Elastic},
+                                                  {"Clamped", ScrollRect::MovementType::Clamped}})},
+             {"elasticity", &ScrollRect::elasticity},
+             {"inertia", &ScrollRect::inertia},
+             {"decelerationRate", &ScrollRect::decelerationRate},
+             {"scrollSensitivity", &ScrollRect::scrollSensitivity}});
     }
 
-    HorizontalOrVertical<HorizontalLayoutGroup>(Add<HorizontalLayoutGroup>(defs, "HorizontalLayoutGroup"));
-    HorizontalOrVertical<VerticalLayoutGroup>(Add<VerticalLayoutGroup>(defs, "VerticalLayoutGroup"));
+    {
+        using S = TemplateSetting<InputField>;
+        using F = InputField;
+        b.Add<InputField>(
+            "InputField",
+            {{"textComponent", S::Ref<Text>([](F& c, Text* t) { c.textComponent = t; })},
+             {"placeholder", S::Ref<Graphic>([](F& c, Graphic* g) { c.placeholder = g; })},
+             {"characterLimit", S::Int([](F& c, const int& v) { c.characterLimit = v < 0 ? 0 : v; })},
+             {"contentType", S::Enum(&F::contentType, {{"Standard", F::ContentType::Standard},
+                                                       {"IntegerNumber", F::ContentType::IntegerNumber},
+                                                       {"DecimalNumber", F::ContentType::DecimalNumber},
+                                                       {"Alphanumeric", F::ContentType::Alphanumeric}})},
+             {"lineType", S::Enum(&F::lineType, {{"SingleLine", F::LineType::SingleLine},
+                                                 {"MultiLineNewline", F::LineType::MultiLineNewline}})},
+             {"readOnly", &F::readOnly},
+             {"caretBlinkRate", &F::caretBlinkRate},
+             {"text", S::String([](F& c, const std::string& v) { c.SetTextWithoutNotify(v); }).Late()}});
+    }
+
+    b.Add<HorizontalLayoutGroup>("HorizontalLayoutGroup",
+                                 HorizontalOrVerticalSettings<HorizontalLayoutGroup>());
+    b.Add<VerticalLayoutGroup>("VerticalLayoutGroup", HorizontalOrVerticalSettings<VerticalLayoutGroup>());
 
     {
-        auto b = Behaviour_<GridLayoutGroup>(Add<GridLayoutGroup>(defs, "GridLayoutGroup"));
-        LayoutGroup_(b);
         using G = GridLayoutGroup;
-        b.Vec2("cellSize", &G::cellSize)
-            .Vec2("spacing", &G::spacing)
-            .Enum<G::Corner>("startCorner",
-                             {{"UpperLeft", G::Corner::UpperLeft},
-                              {"UpperRight", G::Corner::UpperRight},
-                              {"LowerLeft", G::Corner::LowerLeft},
-                              {"LowerRight", G::Corner::LowerRight}},
-                             &G::startCorner)
-            .Enum<G::Axis>("startAxis",
-                           {{"Horizontal", G::Axis::Horizontal}, {"Vertical", G::Axis::Vertical}},
-                           &G::startAxis)
-            .Enum<G::Constraint>("constraint",
-                                 {{"Flexible", G::Constraint::Flexible},
-                                  {"FixedColumnCount", G::Constraint::FixedColumnCount},
-                                  {"FixedRowCount", G::Constraint::FixedRowCount}},
-                                 &G::constraint)
-            .Int("constraintCount", [](G& c, const int& v) { c.constraintCount = v < 1 ? 1 : v; });
+        using S = TemplateSetting<G>;
+        Settings<G> grid = LayoutGroupSettings<G>();
+        Settings<G> own = {
+            {"cellSize", &G::cellSize},
+            {"spacing", &G::spacing},
+            {"startCorner", S::Enum(&G::startCorner, {{"UpperLeft", G::Corner::UpperLeft},
+                                                      {"UpperRight", G::Corner::UpperRight},
+                                                      {"LowerLeft", G::Corner::LowerLeft},
+                                                      {"LowerRight", G::Corner::LowerRight}})},
+            {"startAxis",
+             S::Enum(&G::startAxis, {{"Horizontal", G::Axis::Horizontal}, {"Vertical", G::Axis::Vertical}})},
+            {"constraint", S::Enum(&G::constraint, {{"Flexible", G::Constraint::Flexible},
+                                                    {"FixedColumnCount", G::Constraint::FixedColumnCount},
+                                                    {"FixedRowCount", G::Constraint::FixedRowCount}})},
+            {"constraintCount", S::Int([](G& c, const int& v) { c.constraintCount = v < 1 ? 1 : v; })}};
+        grid.insert(grid.end(), own.begin(), own.end());
+        b.Add<G>("GridLayoutGroup", std::move(grid));
     }
 
-    Behaviour_<LayoutElement>(Add<LayoutElement>(defs, "LayoutElement"))
-        .Bool("ignoreLayout", &LayoutElement::ignoreLayout)
-        .Float("minWidth", &LayoutElement::minWidth)
-        .Float("minHeight", &LayoutElement::minHeight)
-        .Float("preferredWidth", &LayoutElement::preferredWidth)
-        .Float("preferredHeight", &LayoutElement::preferredHeight)
-        .Float("flexibleWidth", &LayoutElement::flexibleWidth)
-        .Float("flexibleHeight", &LayoutElement::flexibleHeight);
+    b.Add<LayoutElement>("LayoutElement", {{"ignoreLayout", &LayoutElement::ignoreLayout},
+                                           {"minWidth", &LayoutElement::minWidth},
+                                           {"minHeight", &LayoutElement::minHeight},
+                                           {"preferredWidth", &LayoutElement::preferredWidth},
+                                           {"preferredHeight", &LayoutElement::preferredHeight},
+                                           {"flexibleWidth", &LayoutElement::flexibleWidth},
+                                           {"flexibleHeight", &LayoutElement::flexibleHeight}});
 
     {
         using F = ContentSizeFitter::FitMode;
-        const std::vector<std::pair<const char*, F>> modes = {{"Unconstrained", F::Unconstrained},
+        using S = TemplateSetting<ContentSizeFitter>;
+        const std::vector<std::pair<std::string, F>> modes = {{"Unconstrained", F::Unconstrained},
                                                               {"MinSize", F::MinSize},
                                                               {"PreferredSize", F::PreferredSize}};
-        Behaviour_<ContentSizeFitter>(Add<ContentSizeFitter>(defs, "ContentSizeFitter"))
-            .Enum<F>("horizontalFit", modes, &ContentSizeFitter::horizontalFit)
-            .Enum<F>("verticalFit", modes, &ContentSizeFitter::verticalFit);
+        b.Add<ContentSizeFitter>("ContentSizeFitter",
+                                 {{"horizontalFit", S::Enum(&ContentSizeFitter::horizontalFit, modes)},
+                                  {"verticalFit", S::Enum(&ContentSizeFitter::verticalFit, modes)}});
     }
+    return std::move(b.defs);
+}
+
+std::map<std::string, ComponentDef, std::less<>>& Defs() {
+    static auto defs = BuildDefs();
     return defs;
 }
 } // namespace
@@ -379,32 +378,35 @@ std::map<std::string, ComponentDef, std::less<>> BuildDefs() {
 const ComponentDef& RectDef() {
     static const ComponentDef def = [] {
         ComponentDef d;
-        DefineRect(d);
+        d.add = [](GameObject& go) -> Component* { return &go.transform(); };
+        TemplateRegistry::Parsers_ own;
+        AddAll(own, RectSettings());
+        std::string why;
+        if (!TemplateRegistry::Define(d, TemplateRegistry::Base::Component, own, why))
+            Log::Error("TemplateRegistry: rect settings: " + why);
         return d;
     }();
     return def;
 }
 
-namespace {
-std::map<std::string, ComponentDef, std::less<>>& Defs() {
-    static auto defs = BuildDefs();
-    return defs;
-}
-
-// Wraps a setting so that it runs after every other setting and reference of the tree.
-SettingParser MakeLate(SettingParser inner) {
-    return {[parse = std::move(inner.parse)](const nlohmann::json& j, std::string& error) -> Template::Step {
-        Template::Step step = parse(j, error);
+SettingParser TemplateRefs::Late(SettingParser inner) {
+    return {[parse = std::move(inner.parse)](const nlohmann::json& j, const std::string& name,
+                                             std::string& error) -> Template::Step {
+        Template::Step step = parse(j, name, error);
         if (!step) return nullptr;
         return [step](Component& c, InstantiateContext& ctx) {
             Handle<Component> self(&c);
-            ctx.DeferLate([step, self](InstantiateContext& ctx) {
-                if (auto* comp = self.Get()) step(*comp, ctx);
+            // The node's path lives in the template, so it outlasts the deferred step.
+            const std::string* node = &ctx.nodePath();
+            ctx.DeferLate([step, self, node](InstantiateContext& ctx) {
+                if (auto* comp = self.Get()) {
+                    ctx.SetNode(*node);
+                    step(*comp, ctx);
+                }
             });
         };
     }};
 }
-} // namespace
 
 const std::map<std::string, ComponentDef, std::less<>>& ComponentDefs() {
     return Defs();
@@ -414,9 +416,38 @@ bool TemplateRegistry::IsKnown(std::string_view typeName) {
     return Defs().find(typeName) != Defs().end();
 }
 
+bool TemplateRegistry::Define(ComponentDef& def, Base base, const Parsers_& own, std::string& why) {
+    Parsers_ all;
+    switch (base) {
+    case Base::Component:
+        break;
+    case Base::Behaviour:
+        AddAll(all, BehaviourSettings());
+        break;
+    case Base::Graphic:
+        AddAll(all, BehaviourSettings());
+        AddAll(all, GraphicSettings());
+        break;
+    case Base::Selectable:
+        AddAll(all, BehaviourSettings());
+        AddAll(all, SelectableSettings());
+        break;
+    }
+    for (auto& [name, parser] : all)
+        def.settings.insert_or_assign(name, parser);
+    std::set<std::string, std::less<>> seen;
+    for (const auto& [name, parser] : own) {
+        if (name.empty()) return why = "a setting has an empty name", false;
+        if (name == "type") return why = "\"type\" names the component and cannot be a setting", false;
+        if (!seen.insert(name).second) return why = "setting \"" + name + "\" is given twice", false;
+        if (!parser.parse) return why = "setting \"" + name + "\" has no parser", false;
+        def.settings.insert_or_assign(name, parser);
+    }
+    return true;
+}
+
 bool TemplateRegistry::Register(const std::string& typeName, std::type_index type,
-                                std::function<Component*(GameObject&)> add, Base base,
-                                std::vector<Own> settings) {
+                                std::function<Component*(GameObject&)> add, Base base, Parsers_ settings) {
     // The C++ type behind each name registered from outside the platform (built-in names are not here).
     static std::map<std::string, std::type_index, std::less<>> registered;
     auto refuse = [&](const std::string& why) {
@@ -429,32 +460,8 @@ bool TemplateRegistry::Register(const std::string& typeName, std::type_index typ
         return refuse("a component of that name is already registered");
     ComponentDef def;
     def.add = std::move(add);
-    switch (base) {
-    case Base::Component:
-        break;
-    case Base::Behaviour:
-        Behaviour_<Behaviour>(def);
-        break;
-    case Base::Graphic:
-        Graphic_<Graphic>(def);
-        break;
-    case Base::Selectable:
-        Selectable_<Selectable>(def);
-        break;
-    }
-    std::set<std::string, std::less<>> seen;
-    for (const Own& own : settings) {
-        if (own.name.empty()) return refuse("a setting has an empty name");
-        if (own.name == "type") return refuse("\"type\" names the component and cannot be a setting");
-        if (!seen.insert(own.name).second) return refuse("setting \"" + own.name + "\" is given twice");
-        if (!own.install) return refuse("setting \"" + own.name + "\" has no parser");
-        def.settings.erase(own.name);
-        own.install(def, own.name);
-        auto it = def.settings.find(own.name);
-        if (it == def.settings.end() || !it->second.parse)
-            return refuse("setting \"" + own.name + "\" has no parser");
-        if (own.late) it->second = MakeLate(std::move(it->second));
-    }
+    std::string why;
+    if (!Define(def, base, settings, why)) return refuse(why);
     Defs().insert_or_assign(typeName, std::move(def));
     registered.insert_or_assign(typeName, type);
     return true;
