@@ -4,6 +4,7 @@
 // platform's own types (TemplateComponents.cpp) and of those registered from outside the platform
 // (TemplateRegistry::RegisterComponent, at the end of this header), is described one way, as a
 // TemplateSetting, so adding a setting is one line and an unknown setting is a clear error.
+#include "platform/core/AnimationCurve.h"
 #include "platform/core/Math.h"
 #include "platform/resources/Template.h"
 #include "platform/scene/GameObject.h"
@@ -39,6 +40,14 @@ bool Vec4(const nlohmann::json& v, Vector4& out, std::string& error);
 // A colour text (platform/core/ColorText.h): "RRGGBBAA", "RRGGBB", "RGBA" or "RGB", optional '#'.
 bool ColorValue(const nlohmann::json& v, Color& out, std::string& error);
 bool FloatList(const nlohmann::json& v, std::vector<float>& out, std::string& error);
+// A list of key frames [{"time": t, "value": v, "inTangent": a, "outTangent": b}, ...] in time order
+// (tangents default to 0).
+bool Curve(const nlohmann::json& v, AnimationCurve& out, std::string& error);
+// A list of sprite references ("" or null entries for none).
+bool SpriteRefList(const nlohmann::json& v, std::vector<std::string>& out, std::string& error);
+// A resource path of a template ("Prefabs/Cell"), or "" / null for none; refused when it leaves the
+// resources folder.
+bool TemplatePath(const nlohmann::json& v, std::string& out, std::string& error);
 // A string that is one of `names` (pairs of name and value); the error lists the names.
 template <class Names, class E>
 bool OneOf(const nlohmann::json& v, const Names& names, E& out, std::string& error) {
@@ -76,6 +85,7 @@ namespace TemplateRefs {
 std::shared_ptr<Sprite> Sprite(const std::string& reference);
 std::shared_ptr<Material> Material(const std::string& path);
 std::shared_ptr<Texture2D> Texture(const std::string& path);
+std::shared_ptr<const ::Template> TemplateAt(const std::string& path);
 // A material setting: a resource path (shared material) or an inline object (a new material per
 // instance). Returns an empty function with `error` set when the value is neither.
 std::function<std::shared_ptr<::Material>()> MaterialSource(const nlohmann::json& v, std::string& error);
@@ -99,8 +109,9 @@ template <class C> class TemplateSetting {
 public:
     template <class V> using Setter = std::function<void(C&, const V&)>;
 
-    // A public field of one of the plain value types: float, int, bool, std::string, Vector2, Vector4 or
-    // Color. (Enumerations take their names: use Enum.)
+    // A public field of one of the value types: float, int, bool, std::string, Vector2, Vector4, Color,
+    // AnimationCurve, std::vector<std::shared_ptr<Sprite>> (a sprite list) or
+    // std::shared_ptr<const Template> (a template reference). (Enumerations take their names: use Enum.)
     // (A field of a base class of C is taken too.)
     template <class V, class B>
     requires std::is_base_of_v<B, C> TemplateSetting(V B::*field)
@@ -124,6 +135,10 @@ public:
     }
     static TemplateSetting ColorValue(Setter<Color> set) {
         return Value<Color>(TemplateValues::ColorValue, std::move(set));
+    }
+    // Key frames of an AnimationCurve.
+    static TemplateSetting Curve(Setter<AnimationCurve> set) {
+        return Value<AnimationCurve>(TemplateValues::Curve, std::move(set));
     }
     // One of a fixed set of names, e.g. {{"Horizontal", Mode::Horizontal}, {"Vertical", Mode::Vertical}}.
     template <class E>
@@ -154,6 +169,13 @@ public:
     // A material resource path ("Mat/UIGray"), or an inline object {"shader": ..., "_HSVAAdjust": [...]}
     // that gives each instance its own material.
     static TemplateSetting Material(std::function<void(C&, std::shared_ptr<::Material>)> set);
+    // A list of sprite references, each as for Sprite; a missing one is logged (naming its place in the
+    // list) and left empty, so the others keep their indices.
+    static TemplateSetting SpriteList(std::function<void(C&, std::vector<std::shared_ptr<::Sprite>>)> set);
+    // Another template, by resource path ("Prefabs/Cell"; "" or null: none), loaded when this one is
+    // instantiated (so templates may name each other); a missing or malformed one is logged naming
+    // this template's file and node, and gives nullptr.
+    static TemplateSetting TemplateRef(std::function<void(C&, std::shared_ptr<const Template>)> set);
     // A PNG below the resources folder, without its extension ("Textures/x" = Resources/Textures/x.png).
     static TemplateSetting Texture(std::function<void(C&, std::shared_ptr<Texture2D>)> set);
     // A node path from the template's root; T is GameObject or a component type found on that node.
@@ -186,9 +208,17 @@ private:
             return Vec4(Assign(field));
         else if constexpr (std::is_same_v<V, Color>)
             return ColorValue(Assign(field));
+        else if constexpr (std::is_same_v<V, AnimationCurve>)
+            return Curve(Assign(field));
+        else if constexpr (std::is_same_v<V, std::vector<std::shared_ptr<::Sprite>>>)
+            return SpriteList(
+                [field](C& c, std::vector<std::shared_ptr<::Sprite>> v) { c.*field = std::move(v); });
+        else if constexpr (std::is_same_v<V, std::shared_ptr<const Template>>)
+            return TemplateRef([field](C& c, std::shared_ptr<const Template> t) { c.*field = std::move(t); });
         else
-            static_assert(!sizeof(V), "a field setting is float, int, bool, std::string, Vector2, Vector4 "
-                                      "or Color; use TemplateSetting::Enum or a setter for other types");
+            static_assert(!sizeof(V), "a field setting is float, int, bool, std::string, Vector2, Vector4, "
+                                      "Color, AnimationCurve, a sprite list or a template; use "
+                                      "TemplateSetting::Enum or a setter for other types");
     }
 
     SettingParser parser_;
@@ -222,6 +252,40 @@ TemplateSetting<C> TemplateSetting<C>::Sprite(std::function<void(C&, std::shared
                 if (!ref.empty() && !(sprite = TemplateRefs::Sprite(ref)))
                     ctx.Error(ctx.nodePath(), setting + ": \"" + ref + "\" could not be loaded");
                 set(static_cast<C&>(c), std::move(sprite));
+            };
+        }});
+}
+
+template <class C>
+TemplateSetting<C>
+TemplateSetting<C>::SpriteList(std::function<void(C&, std::vector<std::shared_ptr<::Sprite>>)> set) {
+    return TemplateSetting(SettingParser{
+        [set](const nlohmann::json& j, const std::string& setting, std::string& error) -> Template::Step {
+            std::vector<std::string> refs;
+            if (!TemplateValues::SpriteRefList(j, refs, error)) return nullptr;
+            return [set, refs, setting](Component& c, InstantiateContext& ctx) {
+                std::vector<std::shared_ptr<::Sprite>> sprites(refs.size());
+                for (std::size_t i = 0; i < refs.size(); ++i)
+                    if (!refs[i].empty() && !(sprites[i] = TemplateRefs::Sprite(refs[i])))
+                        ctx.Error(ctx.nodePath(), setting + "[" + std::to_string(i) + "]: \"" + refs[i] +
+                                                      "\" could not be loaded");
+                set(static_cast<C&>(c), std::move(sprites));
+            };
+        }});
+}
+
+template <class C>
+TemplateSetting<C>
+TemplateSetting<C>::TemplateRef(std::function<void(C&, std::shared_ptr<const Template>)> set) {
+    return TemplateSetting(SettingParser{
+        [set](const nlohmann::json& j, const std::string& setting, std::string& error) -> Template::Step {
+            std::string path;
+            if (!TemplateValues::TemplatePath(j, path, error)) return nullptr;
+            return [set, path, setting](Component& c, InstantiateContext& ctx) {
+                std::shared_ptr<const Template> other;
+                if (!path.empty() && !(other = TemplateRefs::TemplateAt(path)))
+                    ctx.Error(ctx.nodePath(), setting + ": template \"" + path + "\" could not be loaded");
+                set(static_cast<C&>(c), std::move(other));
             };
         }});
 }

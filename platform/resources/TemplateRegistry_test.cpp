@@ -48,6 +48,16 @@ public:
     int index = 0;
 };
 
+// A component with the richer value types: a sprite list, a curve and another template.
+class Gallery : public Behaviour {
+public:
+    ZD_COMPONENT_CLONE(Gallery)
+    std::vector<std::shared_ptr<Sprite>> pictures;
+    AnimationCurve growth;
+    std::shared_ptr<const Template> cell;
+    float heightAtOne = 0;
+};
+
 void RegisterTestComponents() {
     static const bool done = [] {
         using S = TemplateSetting<Badge>;
@@ -65,6 +75,14 @@ void RegisterTestComponents() {
              {"lateIcon", S::Ref<Image>([](Badge& b, Image* i) { b.lateIcon = Handle<Image>(i); }).Late()},
              {"pulse", S::Bool([](Badge& b, const bool&) { b.iconReadyWhenLate = b.icon.Get(); }).Late()}}));
         EXPECT_TRUE(TemplateRegistry::RegisterComponent<Swatch>("Swatch", {{"index", &Swatch::index}}));
+        using G = TemplateSetting<Gallery>;
+        EXPECT_TRUE(TemplateRegistry::RegisterComponent<Gallery>(
+            "Gallery", {{"pictures", &Gallery::pictures},
+                        {"growth", &Gallery::growth},
+                        {"cell", &Gallery::cell},
+                        {"height", G::Curve([](Gallery& g, const AnimationCurve& c) {
+                             g.heightAtOne = c.Evaluate(1);
+                         })}}));
         return true;
     }();
     (void)done;
@@ -200,4 +218,76 @@ TEST_F(TemplateRegistryTest, RegistrationRefusesTakenNamesAndBadSettingLists) {
         EXPECT_FALSE(TemplateRegistry::IsKnown(refused)) << refused;
     EXPECT_TRUE(TemplateRegistry::IsKnown("Badge"));
     EXPECT_TRUE(TemplateRegistry::IsKnown("Image"));
+}
+
+TEST_F(TemplateRegistryTest, SpriteListsCurvesAndTemplateReferences) {
+    WriteFile(root / "Resources/Prefabs/Cell.json", R"({"name": "Cell"})");
+    auto t = Template::Parse(R"({"name": "G", "components": [{"type": "Gallery",
+        "pictures": ["DressUI/dot", "", "DressUI/missing", null, "DressUI/dot"],
+        "growth": [{"time": 0, "value": 0, "outTangent": 2}, {"time": 2, "value": 1}],
+        "height": [{"time": 0, "value": 0}, {"time": 2, "value": 4, "inTangent": 2, "outTangent": 2}],
+        "cell": "Prefabs/Cell"}]})",
+                             "Prefabs/Gallery");
+    ASSERT_TRUE(t);
+    LogCapture log;
+    auto g = InstantiateDetached(*t);
+    auto* gallery = g->GetComponent<Gallery>();
+    ASSERT_TRUE(gallery);
+    // Every entry keeps its index; the missing one is logged by its place in the list.
+    ASSERT_EQ(gallery->pictures.size(), 5u);
+    EXPECT_TRUE(gallery->pictures[0] && gallery->pictures[4]);
+    EXPECT_EQ(gallery->pictures[0], gallery->pictures[4]);
+    EXPECT_FALSE(gallery->pictures[1] || gallery->pictures[2] || gallery->pictures[3]);
+    EXPECT_THAT(log.All(),
+                HasSubstr("template Prefabs/Gallery, node <root>: pictures[2]: \"DressUI/missing\""));
+    ASSERT_EQ(gallery->growth.length(), 2);
+    EXPECT_NEAR(gallery->growth.Evaluate(0.5f), 0.71875f, 1e-6f);
+    EXPECT_EQ(gallery->growth.keys()[0].outTangent, 2);
+    // s = 1/2: h01 = 1/2, h11 = -1/8 -> 4 / 2 - 1/8 * 2 * 2.
+    EXPECT_NEAR(gallery->heightAtOne, 1.5f, 1e-6f);
+    ASSERT_TRUE(gallery->cell);
+    EXPECT_EQ(gallery->cell->Path(), "Prefabs/Cell");
+    EXPECT_EQ(gallery->cell, Resources::LoadTemplate("Prefabs/Cell")) << "shared with the cache";
+
+    // A template that is not there is an error naming the file and the node that names it.
+    auto missing = Template::Parse(
+        R"({"name": "G", "children": [{"name": "list", "components": [{"type": "Gallery", "cell": "Prefabs/None"}]}]})",
+        "Prefabs/Gallery2");
+    ASSERT_TRUE(missing);
+    LogCapture log2;
+    auto g2 = InstantiateDetached(*missing);
+    EXPECT_FALSE(g2->Find("list")->GetComponent<Gallery>()->cell);
+    EXPECT_THAT(log2.All(),
+                HasSubstr("template Prefabs/Gallery2, node list: cell: template \"Prefabs/None\""));
+}
+
+TEST_F(TemplateRegistryTest, BadSpriteListsCurvesAndTemplatePathsAreRefusedAtLoad) {
+    struct Case {
+        const char* settings;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {R"("pictures": "DressUI/dot")", "Gallery.pictures: expected a list of sprite references"},
+        {R"("pictures": ["DressUI/dot", 3])", "Gallery.pictures: expected a list of sprite references"},
+        {R"("growth": {"time": 0})", "Gallery.growth: expected a list of key frames"},
+        {R"("growth": [{"time": 1, "value": 0}, {"time": 0, "value": 1}])",
+         "key 1: keys must be in time order"},
+        {R"("growth": [{"time": 0}])", "key 0: needs \"time\" and \"value\""},
+        {R"("growth": [{"time": 0, "value": "x"}])", "key 0: value: expected a number"},
+        {R"("growth": [{"time": 0, "value": 0, "weight": 1}])", "key 0: unknown key \"weight\""},
+        {R"("growth": [[0, 1]])", "Gallery.growth: key 0: expected {"},
+        {R"("cell": 5)", "Gallery.cell: expected a template path"},
+        {R"("cell": "../../etc/passwd")", "is not a path inside the resources folder"},
+        {R"("cell": "/abs")", "is not a path inside the resources folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        LogCapture log;
+        const std::string json =
+            std::string(R"({"name": "A", "children": [{"name": "b", "components": [{"type": "Gallery", )") +
+            c.settings + "}]}]}";
+        EXPECT_FALSE(Template::Parse(json, "Prefabs/Bad"));
+        EXPECT_THAT(log.All(), HasSubstr("template Prefabs/Bad, node b: "));
+        EXPECT_THAT(log.All(), HasSubstr(c.logged));
+    }
 }

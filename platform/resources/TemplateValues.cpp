@@ -94,6 +94,76 @@ bool FloatList(const json& v, std::vector<float>& out, std::string& error) {
     error = "expected a list of numbers";
     return false;
 }
+bool Curve(const json& v, AnimationCurve& out, std::string& error) {
+    if (!v.is_array()) {
+        error = "expected a list of key frames";
+        return false;
+    }
+    std::vector<Keyframe> keys;
+    keys.reserve(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const json& k = v[i];
+        const std::string at = "key " + std::to_string(i) + ": ";
+        if (!k.is_object()) {
+            error = at + "expected {\"time\": t, \"value\": v, \"inTangent\": a, \"outTangent\": b}";
+            return false;
+        }
+        Keyframe key;
+        for (auto& [name, value] : k.items()) {
+            float* field = name == "time"         ? &key.time
+                           : name == "value"      ? &key.value
+                           : name == "inTangent"  ? &key.inTangent
+                           : name == "outTangent" ? &key.outTangent
+                                                  : nullptr;
+            if (!field) {
+                error = at + "unknown key \"" + name + "\"";
+                return false;
+            }
+            if (!Finite(value, *field)) {
+                error = at + name + ": expected a number";
+                return false;
+            }
+        }
+        if (k.find("time") == k.end() || k.find("value") == k.end()) {
+            error = at + "needs \"time\" and \"value\"";
+            return false;
+        }
+        if (!keys.empty() && key.time < keys.back().time) {
+            error = at + "keys must be in time order";
+            return false;
+        }
+        keys.push_back(key);
+    }
+    out = AnimationCurve(std::move(keys));
+    return true;
+}
+
+bool SpriteRefList(const json& v, std::vector<std::string>& out, std::string& error) {
+    out.clear();
+    if (v.is_array()) {
+        for (auto& e : v) {
+            std::string ref, ignored;
+            if (!OptionalString(e, ref, ignored)) break;
+            out.push_back(std::move(ref));
+        }
+        if (out.size() == v.size()) return true;
+    }
+    error = "expected a list of sprite references";
+    return false;
+}
+
+bool TemplatePath(const json& v, std::string& out, std::string& error) {
+    if (!OptionalString(v, out, error)) {
+        error = "expected a template path";
+        return false;
+    }
+    if (out.find("..") != std::string::npos || (!out.empty() && (out[0] == '/' || out[0] == '\\')) ||
+        out.find('\\') != std::string::npos) {
+        error = "template path \"" + out + "\" is not a path inside the resources folder";
+        return false;
+    }
+    return true;
+}
 } // namespace TemplateValues
 
 namespace TemplateRefs {
@@ -109,6 +179,10 @@ std::shared_ptr<Texture2D> Texture(const std::string& path) {
         return nullptr;
     }
     return Resources::LoadTexture(Resources::Root() + "/Resources/" + path + ".png");
+}
+
+std::shared_ptr<const ::Template> TemplateAt(const std::string& path) {
+    return Resources::LoadTemplate(path);
 }
 
 std::string MaterialPath(const json& v) {
