@@ -126,9 +126,11 @@ AppHost::~AppHost() {
     scene_.reset();
     Scene::FlushDestroyed();
     routines_->Clear();
+    // Before the renderer: an audio device still being opened is waited for before the renderer may
+    // shut video down (SDL's subsystem start and stop must not overlap).
+    AudioSystem::Close();
     renderer_.reset();
     scopes_.reset();
-    AudioSystem::Close();
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (g_current == this) g_current = nullptr;
 }
@@ -246,6 +248,7 @@ template <class F> void Guarded(const char* step, F&& f) {
 
 void AppHost::StepFrame(double manualDelta) {
     Guarded("input", [&] { PumpEvents(); });
+    Guarded("audio", [&] { AudioSystem::Update(); });
     SyncDevice();
     Guarded("selection", [&] { events_->UpdateSelected(); });
     const Clock& c = *clock_;

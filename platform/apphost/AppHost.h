@@ -2,7 +2,8 @@
 // Runs the app: owns the scene, the frame clock, the routine scheduler, the tween manager, the event
 // system and the renderer (a window, or an off-screen target when headless), and steps the frame in
 // this order:
-//   events (SDL or injected) -> EventSystem (OnUpdateSelected to the selected object) -> Scene::Update
+//   events (SDL or injected) -> audio device takeover (AudioSystem::Update) -> EventSystem (OnUpdateSelected
+//   to the selected object) -> Scene::Update
 //   -> routines (frame and time waits) -> tweens -> Scene::LateUpdate -> Layout::Resolve
 //   -> draw (and present) -> end-of-frame routines -> Scene::FlushDestroyed -> clock advance.
 // Focus lost / regained from the window is broadcast through the scene (and reported to the Device). Quitting

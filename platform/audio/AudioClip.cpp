@@ -42,8 +42,10 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(std::vector<std::uint8_t> b
         return nullptr;
     }
     std::shared_ptr<AudioClip> clip(new AudioClip(std::move(bytes), std::move(name)));
-    // With a device, open the stream now so that a broken file is reported where it is loaded; the full
+    // The first sound loaded starts opening the device. With a device already open, open the stream
+    // now so that a broken file is reported where it is loaded (otherwise at its first use); the full
     // decode waits for the first one-shot, so music never sits in memory decoded.
+    AudioSystem::StartOpening();
     if (AudioSystem::Available() && !clip->Music()) return nullptr;
     return clip;
 }

@@ -14,7 +14,8 @@ struct _Mix_Music;
 class AudioClip {
 public:
     // nullptr, with a logged error naming the clip, for a missing file, data that is neither WAV nor
-    // OGG, or (when an audio device is open) data that does not decode.
+    // OGG, or (when an audio device is already open) data that does not decode. Loading starts
+    // opening the device (AudioSystem::StartOpening).
     static std::shared_ptr<AudioClip> LoadFromFile(const std::filesystem::path& path);
     static std::shared_ptr<AudioClip> LoadFromMemory(std::vector<std::uint8_t> bytes, std::string name);
     ~AudioClip();
@@ -26,7 +27,7 @@ public:
     // sound was first played as a one-shot).
     float length() const;
 
-    // For the audio sources: the decoded sound and the music stream, nullptr without a device.
+    // For the audio sources: the decoded sound and the music stream, nullptr until a device is open.
     Mix_Chunk* Chunk();
     _Mix_Music* Music();
 

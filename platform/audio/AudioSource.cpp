@@ -41,38 +41,55 @@ void AudioSource::Play() {
     streaming_ = clip;
     playing_ = true;
     paused_ = false;
-    if (Mix_Music* music = streaming_->Music()) {
-        ApplyMusicVolume();
-        Mix_PlayMusic(music, loop ? -1 : 0);
+    if (AudioSystem::Available()) {
+        StartStream();
+    } else {
+        AudioSystem::StartOpening();
+        AudioSystem::WhenOpen(&AudioSource::StartWaitingMusic);
     }
+}
+
+void AudioSource::StartStream() {
+    streamStarted_ = true;
+    Mix_Music* music = streaming_ ? streaming_->Music() : nullptr;
+    if (!music) return;
+    ApplyMusicVolume();
+    Mix_PlayMusic(music, loop ? -1 : 0);
+    if (paused_) Mix_PauseMusic();
+}
+
+void AudioSource::StartWaitingMusic() {
+    if (g_musicOwner && g_musicOwner->playing_ && !g_musicOwner->streamStarted_) g_musicOwner->StartStream();
 }
 
 void AudioSource::Stop() {
     if (g_musicOwner == this) {
-        if (AudioSystem::Available()) Mix_HaltMusic();
+        if (streamStarted_ && AudioSystem::Available()) Mix_HaltMusic();
         g_musicOwner = nullptr;
     }
     playing_ = false;
     paused_ = false;
+    streamStarted_ = false;
     streaming_.reset();
 }
 
 void AudioSource::Pause() {
     if (!playing_ || paused_) return;
     paused_ = true;
-    if (g_musicOwner == this && AudioSystem::Available()) Mix_PauseMusic();
+    if (g_musicOwner == this && streamStarted_ && AudioSystem::Available()) Mix_PauseMusic();
 }
 
 void AudioSource::UnPause() {
     if (!playing_ || !paused_) return;
     paused_ = false;
-    if (g_musicOwner == this && AudioSystem::Available()) Mix_ResumeMusic();
+    if (g_musicOwner == this && streamStarted_ && AudioSystem::Available()) Mix_ResumeMusic();
 }
 
 bool AudioSource::isPlaying() const {
     if (!playing_ || paused_ || g_musicOwner != this) return false;
     // With a device and a decodable stream, the mixer knows when a clip that does not loop has ended.
-    if (AudioSystem::Available() && streaming_ && streaming_->Music()) return Mix_PlayingMusic() != 0;
+    if (streamStarted_ && AudioSystem::Available() && streaming_ && streaming_->Music())
+        return Mix_PlayingMusic() != 0;
     return true;
 }
 

@@ -2,7 +2,9 @@
 // A player in the manner of the engine's AudioSource: it plays its clip as the app's one music stream
 // (loop, volume, mute, play / stop / pause / unpause) and fires sound effects over it (PlayOneShot).
 // Only one source plays music at a time: starting another stops this one. Without an audio device
-// every call keeps its state and nothing is heard. Main thread only.
+// every call keeps its state and nothing is heard. While the device is still being opened, music that
+// is playing (or paused) starts at the device's takeover with the source's state then, and sound
+// effects are dropped (they would come late). Main thread only.
 #include <memory>
 
 class AudioClip;
@@ -36,10 +38,16 @@ public:
 
 private:
     void ApplyMusicVolume() const;
+    // Hands the streaming clip to the mixer (with the device open).
+    void StartStream();
+    // At the device's takeover: starts the music of the source that owns it, if not started yet.
+    static void StartWaitingMusic();
     float volume_ = 1.0f;
     bool mute_ = false;
     bool playing_ = false;
     bool paused_ = false;
+    // Whether the mixer has been given the stream (false while waiting for the device).
+    bool streamStarted_ = false;
     // The clip that is streaming, kept alive while it plays even if clip is replaced.
     std::shared_ptr<AudioClip> streaming_;
 };

@@ -6,12 +6,15 @@
 #include "platform/core/LogCapture.h"
 #include "platform/core/TempFolder.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 namespace {
 // A mono 16-bit PCM WAV of a short tone.
@@ -46,10 +49,19 @@ std::vector<std::uint8_t> MakeWav(float seconds = 0.2f, int rate = 22050) {
     return b;
 }
 
+// Lets the main thread take the device over, as the app host's frames do.
+void WaitForTakeover() {
+    for (int i = 0; i < 1000 && AudioSystem::Opening(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        AudioSystem::Update();
+    }
+}
+
 } // namespace
 
 TEST(AudioClip, LoadsWavFromMemoryAndFileAndRejectsOtherData) {
     LogCapture log;
+    AudioSystem::Open();
     auto clip = AudioClip::LoadFromMemory(MakeWav(0.5f), "tone");
     ASSERT_TRUE(clip);
     if (const char* driver = std::getenv("SDL_AUDIODRIVER"); driver && std::strcmp(driver, "dummy") == 0) {
@@ -83,6 +95,7 @@ TEST(AudioClip, LoadsWavFromMemoryAndFileAndRejectsOtherData) {
 
 TEST(AudioSource, PlayPauseStopAndVolume) {
     LogCapture log;
+    AudioSystem::Open();
     AudioSource music;
     music.Play(); // no clip: nothing happens
     EXPECT_FALSE(music.isPlaying());
@@ -108,6 +121,7 @@ TEST(AudioSource, PlayPauseStopAndVolume) {
 
 TEST(AudioSource, AnotherSourceTakesTheMusicOver) {
     LogCapture log;
+    AudioSystem::Open();
     auto clip = AudioClip::LoadFromMemory(MakeWav(), "bgm");
     AudioSource a, b;
     a.clip = b.clip = clip;
@@ -129,19 +143,71 @@ TEST(AudioSource, AnotherSourceTakesTheMusicOver) {
     EXPECT_FALSE(b.isPlaying());
 }
 
+TEST(AudioSystem, MusicAskedForWhileTheDeviceOpensStartsAtTheTakeoverWithItsState) {
+    LogCapture log;
+    AudioSystem::Close();
+    auto clip = AudioClip::LoadFromMemory(MakeWav(), "bgm"); // starts opening
+    ASSERT_TRUE(clip);
+    if (!AudioSystem::Opening()) GTEST_SKIP() << "this machine has no audio device";
+    EXPECT_FALSE(AudioSystem::Available()) << "only the main thread's takeover makes the device usable";
+    AudioSource music, effects;
+    music.clip = clip;
+    music.loop = true;
+    music.Play();
+    EXPECT_TRUE(music.isPlaying()) << "a source waiting for the device plays as far as the app can tell";
+    music.Pause();
+    music.SetVolume(0.5f);
+    effects.PlayOneShot(clip); // dropped: nothing to play it on yet
+    int ran = 0;
+    AudioSystem::WhenOpen([&] { ++ran; });
+    WaitForTakeover();
+    ASSERT_FALSE(AudioSystem::Opening());
+    if (!AudioSystem::Available()) GTEST_SKIP() << "the device did not open";
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "the waiting music was handed to the mixer";
+    EXPECT_EQ(Mix_PausedMusic(), 1) << "paused before the takeover, paused after it";
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_FALSE(music.isPlaying());
+    music.UnPause();
+    EXPECT_TRUE(music.isPlaying());
+    AudioSystem::WhenOpen([&] { ++ran; });
+    EXPECT_EQ(ran, 2) << "with the device open, the function runs at once";
+    music.Stop();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+TEST(AudioSystem, ClosingWhileTheDeviceOpensWaitsForItAndDropsWhatWaited) {
+    LogCapture log;
+    AudioSystem::Close();
+    AudioSystem::StartOpening();
+    int ran = 0;
+    AudioSystem::WhenOpen([&] { ++ran; });
+    AudioSystem::Close();
+    EXPECT_FALSE(AudioSystem::Opening());
+    EXPECT_FALSE(AudioSystem::Available());
+    AudioSystem::Update();
+    EXPECT_EQ(ran, 0);
+    // Opening again after a close works as the first time.
+    if (AudioSystem::Open()) {
+        AudioSystem::Update();
+        EXPECT_EQ(ran, 0);
+    }
+}
+
 namespace {
 // Runs in a fresh process (the death test re-executes the binary), so no device was opened before.
 int PlayWithoutDevice() {
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     int warnings = 0;
     Log::SetSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
-    bool ok = !AudioSystem::Available();
     auto clip = AudioClip::LoadFromMemory(MakeWav(), "bgm");
-    ok = ok && clip && clip->length() == 0;
+    bool ok = clip && clip->length() == 0;
     AudioSource music;
     music.clip = clip;
     music.loop = true;
-    music.Play();
+    music.Play(); // while the device is being opened
+    WaitForTakeover();
+    ok = ok && !AudioSystem::Available() && !AudioSystem::Opening() && !AudioSystem::Open();
     ok = ok && music.isPlaying();
     music.PlayOneShot(clip);
     music.Pause();
