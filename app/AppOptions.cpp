@@ -1,9 +1,14 @@
 #include "app/AppOptions.h"
 
+#include "platform/apphost/AppHost.h"
+
 #include <charconv>
 
 namespace {
 constexpr int kMaxSide = 8192;
+constexpr float kTallestAspect = 9.0f / 21.0f;
+constexpr float kWidestAspect = 3.0f / 4.0f;
+constexpr Color kBarColor{0xFF, 0xF7, 0xEE, 0xFF};
 
 AppOptions& Stored() {
     static AppOptions options;
@@ -29,6 +34,19 @@ void AppOptions::SetCurrent(const AppOptions& options) {
     Stored() = options;
 }
 
+AppHostConfig HostConfigFor(const AppOptions& options) {
+    AppHostConfig config;
+    config.headless = options.headless;
+    config.width = options.width;
+    config.height = options.height;
+    if (!options.fillWindow) {
+        config.minAspect = kTallestAspect;
+        config.maxAspect = kWidestAspect;
+        config.barColor = kBarColor;
+    }
+    return config;
+}
+
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
     AppOptions o;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -50,6 +68,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
             o.unlockAll = true;
         } else if (a == "--demo") {
             o.demo = true;
+        } else if (a == "--fill-window") {
+            o.fillWindow = true;
         } else if (a == "--size") {
             const std::string* v = value("a size WxH");
             if (!v) return std::nullopt;
@@ -88,6 +108,9 @@ std::string AppUsage() {
            "  --debug-ads        use the test double instead of the ad service\n"
            "  --unlock-all       unlock every part\n"
            "  --demo             show the platform demo screen instead of the app\n"
+           "  --fill-window      lay the screens out over the whole window whatever its shape\n"
+           "                     (by default a window wider than 3:4 or narrower than 9:21 shows\n"
+           "                     them at the nearest of those shapes, centred between bars)\n"
            "\n"
            "Script commands, one a line (# starts a comment):\n"
            "  wait SECONDS | frames N | tap PATH | tapxy X Y | drag PATH DX DY [SECONDS]\n"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct AppHostConfig;
+
 struct AppOptions {
     bool help = false;
     // Off-screen rendering, no window (implied by --script).
@@ -23,6 +25,9 @@ struct AppOptions {
     bool unlockAll = false;
     // --demo: the platform demo screen instead of the app.
     bool demo = false;
+    // --fill-window: the layout fills the window whatever its shape, instead of being shown at the
+    // nearest portrait shape it is made for between bars.
+    bool fillWindow = false;
 
     bool HasScript() const { return !script.empty(); }
 
@@ -31,6 +36,12 @@ struct AppOptions {
     static const AppOptions& Current();
     static void SetCurrent(const AppOptions& options);
 };
+
+// The app host's settings for these options: the window or target size, and the shapes the portrait
+// layout is made for (from a tall phone, 9:21, to a tablet, 3:4; a window of another shape shows the
+// layout at the nearest of them, centred between bars of the start screen's cream) unless
+// fillWindow is set.
+AppHostConfig HostConfigFor(const AppOptions& options);
 
 // Parses the arguments after the program name. Returns the options, or nullopt with `error` set to a
 // message naming the bad argument.

@@ -4,9 +4,9 @@
 
 TEST(AppOptions, EveryOptionIsRead) {
     std::string err;
-    auto o = ParseAppOptions(
-        {"--headless", "--size", "540x960", "--data-dir", "/tmp/z", "--debug-ads", "--unlock-all", "--demo"},
-        err);
+    auto o = ParseAppOptions({"--headless", "--size", "540x960", "--data-dir", "/tmp/z", "--debug-ads",
+                              "--unlock-all", "--demo", "--fill-window"},
+                             err);
     ASSERT_TRUE(o) << err;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->width, 540);
@@ -15,6 +15,7 @@ TEST(AppOptions, EveryOptionIsRead) {
     EXPECT_TRUE(o->debugAds);
     EXPECT_TRUE(o->unlockAll);
     EXPECT_TRUE(o->demo);
+    EXPECT_TRUE(o->fillWindow);
     EXPECT_FALSE(o->HasScript());
 
     auto s = ParseAppOptions({"--script", "a b.script"}, err);

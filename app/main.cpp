@@ -44,8 +44,9 @@ int main(int argc, char** argv) {
     if (!options->dataDir.empty()) AppFolders::SetDataFolder(options->dataDir);
 
     if (options->HasScript()) {
-        TestHost test(options->width > 0 ? options->width : AppHost::kReferenceWidth,
-                      options->height > 0 ? options->height : AppHost::kReferenceHeight);
+        AppHostConfig config = HostConfigFor(*options);
+        config.handleSignals = false;
+        TestHost test(config);
         if (!test.host().Ok()) return 2;
         if (!Boot(test.host(), *options)) return 1;
         test.Frame();
@@ -54,11 +55,7 @@ int main(int argc, char** argv) {
         return code;
     }
 
-    AppHostConfig config;
-    config.headless = options->headless;
-    config.width = options->width;
-    config.height = options->height;
-    AppHost host(config);
+    AppHost host(HostConfigFor(*options));
     if (!host.Ok() && !options->headless) {
         std::cerr << "zandoro: no window could be opened (try --headless)\n";
         return 2;

@@ -18,9 +18,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <exception>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 AppHost* g_current = nullptr;
@@ -69,6 +72,31 @@ void FitWindow(int& w, int& h) {
     h = static_cast<int>(AppHost::kReferenceHeight * scale);
 }
 
+// The screen's picture placed in a window-sized picture filled with the bar colour.
+std::shared_ptr<Texture2D> WithBars(const Texture2D& screen, Vector2 window, Rect content, Color bars) {
+    const int ww = static_cast<int>(window.x), wh = static_cast<int>(window.y);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(ww) * static_cast<std::size_t>(wh) * 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = bars.r;
+        pixels[i + 1] = bars.g;
+        pixels[i + 2] = bars.b;
+        pixels[i + 3] = 255;
+    }
+    // Rows run top to bottom; the content's rectangle is y up.
+    const int left = static_cast<int>(content.x);
+    const int top = wh - static_cast<int>(content.y) - screen.Height();
+    const auto& src = screen.Pixels();
+    for (int y = 0; y < screen.Height(); ++y) {
+        const int wy = top + y;
+        if (wy < 0 || wy >= wh) continue;
+        const int x0 = std::max(0, -left), x1 = std::min(screen.Width(), ww - left);
+        if (x1 <= x0) continue;
+        std::copy_n(src.begin() + (static_cast<std::ptrdiff_t>(y) * screen.Width() + x0) * 4, (x1 - x0) * 4,
+                    pixels.begin() + (static_cast<std::ptrdiff_t>(wy) * ww + left + x0) * 4);
+    }
+    return std::make_shared<Texture2D>(ww, wh, std::move(pixels), "screenshot");
+}
+
 } // namespace
 
 // Installs the host's clock, scheduler and tween manager as the current ones for its lifetime.
@@ -90,7 +118,11 @@ AppHost::AppHost(AppHostConfig config) : config_(std::move(config)) {
     int w = config_.width, h = config_.height;
     if (config_.headless) {
         if (w <= 0 || h <= 0) w = kReferenceWidth, h = kReferenceHeight;
-        renderer_ = Renderer::CreateOffscreen(w, h);
+        // Headless, the window is imagined: the target is the screen's part of it, and screenshots add
+        // the bars.
+        const Rect fit =
+            FitContent({static_cast<float>(w), static_cast<float>(h)}, config_.minAspect, config_.maxAspect);
+        renderer_ = Renderer::CreateOffscreen(static_cast<int>(fit.width), static_cast<int>(fit.height));
     } else {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
             videoInit_ = true;
@@ -103,6 +135,7 @@ AppHost::AppHost(AppHostConfig config) : config_(std::move(config)) {
     if (!renderer_) Log::Error("The app host has no renderer; frames run without drawing.");
     config_.width = w;
     config_.height = h;
+    PlaceContent();
 
     scene_ = std::make_unique<Scene>();
     Scene::SetActive(scene_.get());
@@ -141,7 +174,28 @@ AppHost* AppHost::Current() {
 
 Vector2 AppHost::ScreenSize() const {
     if (renderer_) return renderer_->ScreenSize();
+    return {content_.width, content_.height};
+}
+
+Vector2 AppHost::WindowSize() const {
+    if (renderer_ && renderer_->Window()) return renderer_->OutputSize();
     return {static_cast<float>(config_.width), static_cast<float>(config_.height)};
+}
+
+Rect AppHost::FitContent(Vector2 window, float minAspect, float maxAspect) {
+    if (!(window.x > 0 && window.y > 0)) return {0, 0, std::max(window.x, 0.0f), std::max(window.y, 0.0f)};
+    const float aspect = window.x / window.y;
+    float w = window.x, h = window.y;
+    if (maxAspect > 0 && aspect > maxAspect)
+        w = std::max(1.0f, std::round(window.y * maxAspect));
+    else if (minAspect > 0 && aspect < minAspect)
+        h = std::max(1.0f, std::round(window.x / minAspect));
+    return {std::floor((window.x - w) / 2), std::floor((window.y - h) / 2), w, h};
+}
+
+void AppHost::PlaceContent() {
+    content_ = FitContent(WindowSize(), config_.minAspect, config_.maxAspect);
+    if (renderer_ && renderer_->Window()) renderer_->SetFrameRect(content_, config_.barColor);
 }
 
 void AppHost::RequestQuit(int exitCode) {
@@ -228,7 +282,7 @@ void AppHost::HandleEvent(const SDL_Event& e) {
     if (!input_) return;
     int ww = 0, wh = 0;
     SDL_GetWindowSize(renderer_->Window(), &ww, &wh);
-    input_->SetScreenSize({static_cast<float>(ww), static_cast<float>(wh)}, ScreenSize());
+    input_->SetScreenSize({static_cast<float>(ww), static_cast<float>(wh)}, WindowSize(), content_);
     input_->Handle(e);
 }
 
@@ -249,6 +303,7 @@ template <class F> void Guarded(const char* step, F&& f) {
 void AppHost::StepFrame(double manualDelta) {
     Guarded("input", [&] { PumpEvents(); });
     Guarded("audio", [&] { AudioSystem::Update(); });
+    PlaceContent();
     SyncDevice();
     Guarded("selection", [&] { events_->UpdateSelected(); });
     const Clock& c = *clock_;
@@ -285,6 +340,9 @@ bool AppHost::SaveScreenshot(const std::filesystem::path& file) {
     Vector2 size = ScreenSize();
     auto picture = renderer_->Capture({0, 0, size.x, size.y}, PngChannels::Rgb);
     if (!picture) return false;
+    const Vector2 window = WindowSize();
+    if (picture->Width() < static_cast<int>(window.x) || picture->Height() < static_cast<int>(window.y))
+        picture = WithBars(*picture, window, content_, config_.barColor);
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     return SavePng(*picture, file.string(), PngChannels::Rgb);
@@ -292,8 +350,11 @@ bool AppHost::SaveScreenshot(const std::filesystem::path& file) {
 
 bool AppHost::Resize(int width, int height) {
     if (!renderer_ || renderer_->Window()) return false;
-    if (!renderer_->Resize(width, height)) return false;
+    const Rect fit = FitContent({static_cast<float>(width), static_cast<float>(height)}, config_.minAspect,
+                                config_.maxAspect);
+    if (!renderer_->Resize(static_cast<int>(fit.width), static_cast<int>(fit.height))) return false;
     config_.width = width;
     config_.height = height;
+    PlaceContent();
     return true;
 }

@@ -43,6 +43,14 @@ struct AppHostConfig {
     // Draw every frame (the default), or only frames someone asked for with RequestDraw (scripts that
     // only need the screenshots they take).
     bool drawEveryFrame = true;
+    // The shapes the layout is made for, as width / height; 0 leaves that end open (the default: the
+    // layout fills the window whatever its shape). A window or target of a shape outside the range
+    // shows the layout at the nearest shape inside it, as large as fits and centred, with barColor
+    // filling the rest (pillar- or letterbox); input goes through the same placement, and presses on
+    // the bars reach nothing.
+    float minAspect = 0;
+    float maxAspect = 0;
+    Color barColor{0, 0, 0, 255};
 };
 
 class AppHost {
@@ -65,8 +73,25 @@ public:
     TweenManager& tweens() { return *tweens_; }
     EventSystem& events() { return *events_; }
     Renderer* renderer() { return renderer_.get(); }
-    // The drawing size in screen points (pixels of the window or target).
+    // The size of the screen the layout is made for, in screen points: the window's or the target's
+    // pixels, or the part of them the layout is shown in (ContentRect) when the shape is outside the
+    // aspect range.
     Vector2 ScreenSize() const;
+    // The window's (or, headless, the imagined window's) size in pixels.
+    Vector2 WindowSize() const;
+    // Where the screen lies in the window: window pixels, origin bottom-left, y up.
+    Rect ContentRect() const { return content_; }
+    // A window point (pixels, origin bottom-left, y up) as a screen point, and back; points on the
+    // bars map outside the screen.
+    Vector2 WindowToScreen(Vector2 windowPoint) const {
+        return windowPoint - Vector2{content_.x, content_.y};
+    }
+    Vector2 ScreenToWindow(Vector2 screenPoint) const {
+        return screenPoint + Vector2{content_.x, content_.y};
+    }
+    // The largest rectangle of an aspect (width / height) in [minAspect, maxAspect] that fits a window
+    // of `window` pixels, centred, in whole pixels (0 leaves that end of the range open).
+    static Rect FitContent(Vector2 window, float minAspect, float maxAspect);
 
     // Runs frames until something asks to quit; returns the exit code.
     int Run();
@@ -89,9 +114,10 @@ public:
 
     // Draws the next frame even when drawEveryFrame is off.
     void RequestDraw() { drawRequested_ = true; }
-    // Draws the current state now (layout included) and writes it as a PNG. False (logged) on failure.
+    // Draws the current state now (layout included) and writes it as a PNG of the window's size, bars
+    // included. False (logged) on failure.
     bool SaveScreenshot(const std::filesystem::path& file);
-    // Off-screen only: a new target size (the layout follows on the next frame).
+    // Off-screen only: a new (imagined) window size (the layout follows on the next frame).
     bool Resize(int width, int height);
 
     // Called for every SDL event before the host handles it (tools, debugging).
@@ -107,6 +133,8 @@ private:
     void DrawFrame();
     // Tells the device the screen size and the event system the density.
     void SyncDevice();
+    // Places the screen in the window for its current size (ContentRect).
+    void PlaceContent();
     struct Scopes;
 
     AppHostConfig config_;
@@ -119,6 +147,7 @@ private:
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<Scene> scene_;
     std::function<void(const SDL_Event&)> eventHook_;
+    Rect content_;
     bool videoInit_ = false;
     bool focused_ = true;
     bool paused_ = false;

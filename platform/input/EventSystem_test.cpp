@@ -638,4 +638,43 @@ TEST_F(InputTest, SdlEventsBecomePointerAndKeyEvents) {
     EXPECT_EQ(field->text(), "你");
 }
 
+TEST_F(InputTest, SdlPointsLandInTheScreenBetweenBarsAndPressesOnTheBarsReachNothing) {
+    GameObject* target = Node(canvas, "target", {0, 1800, 100, 120});
+    target->AddComponent<Probe>();
+    Resolve();
+    SdlInput sdl(events);
+    // A 2080 x 1920 window showing the 1080 x 1920 screen between bars of 500 pixels.
+    sdl.SetScreenSize({2080, 1920}, {2080, 1920}, {500, 0, 1080, 1920});
+    EXPECT_EQ(sdl.MouseToScreen(500, 0), (Vector2{0.5f, 1919.5f}));
+    EXPECT_EQ(sdl.TouchToScreen(0.5f, 0.5f), (Vector2{540, 960}));
+    EXPECT_EQ(sdl.ScreenRectToWindow({0, 0, 100, 100}).x, 500);
+
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 10; // on the left bar, level with the target
+    e.button.y = 20;
+    sdl.Handle(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    sdl.Handle(e);
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 5;
+    e.tfinger.x = 0.005f;
+    e.tfinger.y = 0.01f;
+    sdl.Handle(e);
+    e.type = SDL_FINGERUP;
+    sdl.Handle(e);
+    EXPECT_EQ(Take(), V{}) << "presses on the bars reach nothing";
+
+    e = SDL_Event{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 510;
+    e.button.y = 20;
+    sdl.Handle(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    sdl.Handle(e);
+    EXPECT_EQ(Take(), (V{"target:Enter", "target:Down", "target:Up", "target:Click", "target:Exit"}));
+}
+
 } // namespace

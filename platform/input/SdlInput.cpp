@@ -9,20 +9,26 @@
 
 SdlInput::SdlInput(EventSystem& events) : events_(events) {}
 
-void SdlInput::SetScreenSize(Vector2 windowSize, Vector2 screenSize) {
+void SdlInput::SetScreenSize(Vector2 windowSize, Vector2 outputSize, Rect content) {
     if (windowSize.x > 0 && windowSize.y > 0) window_ = windowSize;
-    if (screenSize.x > 0 && screenSize.y > 0) screen_ = screenSize;
+    if (outputSize.x > 0 && outputSize.y > 0) output_ = outputSize;
+    content_ = content.width > 0 && content.height > 0 ? content : Rect{0, 0, output_.x, output_.y};
 }
 
 Vector2 SdlInput::MouseToScreen(int x, int y) const {
-    float sx = screen_.x / window_.x, sy = screen_.y / window_.y;
-    return {(static_cast<float>(x) + 0.5f) * sx, screen_.y - (static_cast<float>(y) + 0.5f) * sy};
+    float sx = output_.x / window_.x, sy = output_.y / window_.y;
+    return Vector2{(static_cast<float>(x) + 0.5f) * sx, output_.y - (static_cast<float>(y) + 0.5f) * sy} -
+           Vector2{content_.x, content_.y};
 }
 
 Vector2 SdlInput::TouchToScreen(float nx, float ny) const {
     if (!std::isfinite(nx)) nx = 0;
     if (!std::isfinite(ny)) ny = 0;
-    return {nx * screen_.x, (1 - ny) * screen_.y};
+    return Vector2{nx * output_.x, (1 - ny) * output_.y} - Vector2{content_.x, content_.y};
+}
+
+bool SdlInput::OnScreen(Vector2 p) const {
+    return Rect{0, 0, content_.width, content_.height}.Contains(p);
 }
 
 int SdlInput::FingerId(std::int64_t finger, bool create) {
@@ -80,9 +86,9 @@ bool SdlInput::Handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
         lastMouse_ = MouseToScreen(e.button.x, e.button.y);
-        if (e.type == SDL_MOUSEBUTTONDOWN)
-            events_.PointerDown(-1, lastMouse_);
-        else
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
+            if (OnScreen(lastMouse_)) events_.PointerDown(-1, lastMouse_);
+        } else
             events_.PointerUp(-1, lastMouse_);
         return true;
     case SDL_MOUSEMOTION:
@@ -99,8 +105,10 @@ bool SdlInput::Handle(const SDL_Event& e) {
         return true;
     }
     case SDL_FINGERDOWN: {
+        const Vector2 p = TouchToScreen(e.tfinger.x, e.tfinger.y);
+        if (!OnScreen(p)) return true; // a finger on the bars is not followed
         int id = FingerId(e.tfinger.fingerId, true);
-        events_.PointerDown(id, TouchToScreen(e.tfinger.x, e.tfinger.y));
+        events_.PointerDown(id, p);
         return true;
     }
     case SDL_FINGERMOTION: {
@@ -145,8 +153,10 @@ SdlInput::~SdlInput() {
 }
 
 SDL_Rect SdlInput::ScreenRectToWindow(Rect r) const {
-    float sx = window_.x / screen_.x, sy = window_.y / screen_.y;
-    return {static_cast<int>(r.x * sx), static_cast<int>((screen_.y - r.yMax()) * sy),
+    float sx = window_.x / output_.x, sy = window_.y / output_.y;
+    r.x += content_.x;
+    r.y += content_.y;
+    return {static_cast<int>(r.x * sx), static_cast<int>((output_.y - r.yMax()) * sy),
             static_cast<int>(r.width * sx), static_cast<int>(r.height * sy)};
 }
 

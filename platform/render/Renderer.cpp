@@ -388,11 +388,31 @@ bool Renderer::Resize(int width, int height) {
     return true;
 }
 
+Vector2 Renderer::OutputSize() const {
+    int w = width_, h = height_;
+    if (window_ && backend_ == RenderBackend::Window) SDL_GetWindowSizeInPixels(window_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Renderer::SetFrameRect(Rect frame, Color bars) {
+    if (backend_ != RenderBackend::Window) return;
+    frameRect_ = frame.width >= 1 && frame.height >= 1 ? frame : Rect{};
+    barColor_ = bars;
+    if (frameRect_.width >= 1) {
+        width_ = static_cast<int>(frameRect_.width);
+        height_ = static_cast<int>(frameRect_.height);
+    }
+}
+
 void Renderer::BeginFrame() {
     if (backend_ != RenderBackend::Software) {
         if (backend_ == RenderBackend::Window) {
             SDL_SetRenderTarget(renderer_, nullptr);
             SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+            if (frameRect_.width >= 1) {
+                width_ = static_cast<int>(frameRect_.width);
+                height_ = static_cast<int>(frameRect_.height);
+            }
         }
         int tw = 0, th = 0;
         if (target_) SDL_QueryTexture(target_, nullptr, nullptr, &tw, &th);
@@ -446,7 +466,17 @@ void Renderer::Present() {
     if (backend_ != RenderBackend::Window || !target_) return;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    if (frameRect_.width >= 1) {
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+        SDL_SetRenderDrawColor(renderer_, barColor_.r, barColor_.g, barColor_.b, 255);
+        SDL_RenderClear(renderer_);
+        const SDL_Rect dst{static_cast<int>(frameRect_.x), outH - static_cast<int>(frameRect_.yMax()), width_,
+                           height_};
+        SDL_RenderCopy(renderer_, target_, nullptr, &dst);
+    } else {
+        SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
 }
 

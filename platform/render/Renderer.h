@@ -60,6 +60,14 @@ public:
     Vector2 ScreenSize() const;
     // Off-screen only: a new target size. Returns false (logged) for a bad size.
     bool Resize(int width, int height);
+
+    // Window only: the window's drawable size in pixels, now.
+    Vector2 OutputSize() const;
+    // Window only: frames are drawn at the size of `frame` (window pixels, origin bottom-left, y up)
+    // and shown in that rectangle of the window, the rest of the window filled with `bars`
+    // (pillar- or letterbox). ScreenSize() is then the frame's size. An empty rectangle (the default)
+    // uses the whole window.
+    void SetFrameRect(Rect frame, Color bars);
     void SetClearColor(Color c) { clear_ = c; }
     // Cached layers for unchanged subtrees (on by default for software rendering; see below).
     void SetLayerCaching(bool on);
@@ -129,6 +137,8 @@ private:
     int width_ = 0, height_ = 0;
     bool ownsVideo_ = false;
     Color clear_{0, 0, 0, 255};
+    Rect frameRect_; // SetFrameRect
+    Color barColor_{0, 0, 0, 255};
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextRenderer> text_;
     struct Measurer;

@@ -45,13 +45,14 @@ GameObject* TestHost::Find(std::string_view path) const {
 Vector2 TestHost::CenterOf(GameObject& object) {
     Layout::Resolve(scene(), host_.ScreenSize());
     const RectTransform& rt = object.transform();
-    if (rt.resolvedFrame == Layout::ResolveCount()) return rt.resolvedWorldRect.center();
-    return rt.WorldRect().center();
+    if (rt.resolvedFrame == Layout::ResolveCount())
+        return host_.ScreenToWindow(rt.resolvedWorldRect.center());
+    return host_.ScreenToWindow(rt.WorldRect().center());
 }
 
 Vector2 TestHost::ReferenceToScreen(Vector2 p) {
     Vector2 d = ReferenceDeltaToScreen(p);
-    return {d.x, host_.ScreenSize().y + d.y};
+    return host_.ScreenToWindow({d.x, host_.ScreenSize().y + d.y});
 }
 
 Vector2 TestHost::ReferenceDeltaToScreen(Vector2 d) {
@@ -111,13 +112,16 @@ void TestHost::DragAt(Vector2 from, Vector2 delta, double seconds) {
 }
 
 void TestHost::PointerDown(Vector2 p, int id) {
-    host_.events().PointerDown(id, p);
+    const Vector2 window = host_.WindowSize();
+    const bool onBars = Rect{0, 0, window.x, window.y}.Contains(p) && !host_.ContentRect().Contains(p);
+    if (onBars) return;
+    host_.events().PointerDown(id, host_.WindowToScreen(p));
 }
 void TestHost::PointerMove(Vector2 p, int id) {
-    host_.events().PointerMove(id, p);
+    host_.events().PointerMove(id, host_.WindowToScreen(p));
 }
 void TestHost::PointerUp(Vector2 p, int id) {
-    host_.events().PointerUp(id, p);
+    host_.events().PointerUp(id, host_.WindowToScreen(p));
 }
 
 void TestHost::Type(std::string_view utf8) {

@@ -7,6 +7,9 @@
 // Points: "screen points" are pixels, origin bottom-left, y up (the platform's convention); "reference
 // points" are units of the 1080 x 1920 reference layout with origin top-left, y down (what a designer
 // reads off a mock-up); ReferenceToScreen converts with the root canvas's scale.
+// When the host's aspect range puts the screen between bars (AppHostConfig::minAspect, maxAspect),
+// screen points here are still pixels of the whole (imagined) window, as a screenshot shows them: taps
+// go through the host's placement as the mouse's do, and a press on the bars reaches nothing.
 #include "platform/apphost/AppHost.h"
 #include "platform/core/Math.h"
 #include "platform/ui/Key.h"

@@ -1,5 +1,7 @@
 // The app started headless from its first scene: the launch order, the start screen, the click sound,
 // focus changes and what a normal quit leaves in the data folder.
+#include "app/AppOptions.h"
+#include "app/ZandoroBoot.h"
 #include "frame/CommonData.h"
 #include "frame/EventCenter.h"
 #include "frame/FrameEventType.h"
@@ -9,8 +11,11 @@
 #include "frame/SingletonRegistry.h"
 #include "frame/TrackingSDK.h"
 #include "frame/TypeRegistry.h"
+#include "platform/apphost/AppHost.h"
 #include "platform/core/Log.h"
 #include "platform/core/TempFolder.h"
+#include "platform/core/Texture2D.h"
+#include "platform/resources/PngCodec.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/AppFolders.h"
 #include "platform/storage/SaveStore.h"
@@ -19,13 +24,14 @@
 #include "platform/ui/Text.h"
 #include "uikit/MusicPanel.h"
 #include "uikit/StartPanel.h"
-#include "app/ZandoroBoot.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -163,6 +169,60 @@ TEST(LaunchTest, ATapOnTheStartScreenOpensTheDressPanel) {
     TypeRegistry::Register<FakeDressPanel, PanelBase>("DressPanel");
     t.Frames(3);
     ASSERT_TRUE(t.Tap("GameLanuch/CanvasRoot/Canvas/StartPanel/StartBtn")); // anywhere on the background
+    t.Frames(2);
+    EXPECT_EQ(PanelController::Instance().Get<StartPanel>(), nullptr);
+    EXPECT_NE(PanelController::Instance().Get("DressPanel"), nullptr);
+    TypeRegistry::Unregister("DressPanel");
+}
+
+TEST(LaunchTest, ALandscapeWindowShowsThePortraitScreenBetweenBarsThatTapsPassOver) {
+    Launch launch;
+    AppHostConfig config = HostConfigFor(AppOptions{});
+    config.width = 1400;
+    config.height = 800;
+    TestHost t(config);
+    ASSERT_TRUE(BootZandoro(t.host(), launch.Settings()));
+    TypeRegistry::Register<FakeDressPanel, PanelBase>("DressPanel");
+    t.Frames(3);
+    ASSERT_NE(PanelController::Instance().Get<StartPanel>(), nullptr);
+
+    // The widest shape the layout is made for (3:4), as tall as the window, in the middle.
+    EXPECT_EQ(t.host().ContentRect(), (Rect{400, 0, 600, 800}));
+    EXPECT_EQ(t.host().ScreenSize(), (Vector2{600, 800}));
+    GameObject* bg = t.Find("GameLanuch/CanvasRoot/Canvas/StartPanel/bg");
+    GameObject* button = t.Find("GameLanuch/CanvasRoot/Canvas/StartPanel/StartBtn");
+    ASSERT_TRUE(bg && button);
+    const Rect screen = bg->transform().resolvedWorldRect;
+    EXPECT_NEAR(screen.width / screen.height, 0.75f, 0.01f) << "the background keeps the screen's shape";
+    const Rect shown = button->transform().resolvedWorldRect, laid = button->transform().rect();
+    EXPECT_NEAR(shown.width / shown.height, laid.width / laid.height, 0.01f) << "scaled alike both ways";
+    const Vector2 centre = t.CenterOf(*button);
+    EXPECT_NEAR(centre.x, 700, 1) << "tap points are the window's";
+
+    // The screenshot is the window's, with the bars in the start screen's cream.
+    const fs::path shot = launch.dir.path / "landscape.png";
+    ASSERT_TRUE(t.Screenshot(shot));
+    std::ifstream in(shot, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto picture = DecodePng(bytes.data(), bytes.size());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 1400);
+    EXPECT_EQ(picture->Height(), 800);
+    const auto& px = picture->Pixels();
+    const std::size_t bar = (400u * 1400u + 100u) * 4u;
+    EXPECT_EQ(px[bar], 0xFF);
+    EXPECT_EQ(px[bar + 1], 0xF7);
+    EXPECT_EQ(px[bar + 2], 0xEE);
+
+    // A tap on the bar beside the button reaches nothing; one on the button starts.
+    auto* music = t.Find("GameLanuch/MusicPanel")->GetComponent<MusicPanel>();
+    const int clicks = music->ClickCount();
+    t.TapAt({200, centre.y});
+    t.TapAt({1300, centre.y});
+    t.Frames(2);
+    EXPECT_NE(PanelController::Instance().Get<StartPanel>(), nullptr);
+    EXPECT_EQ(music->ClickCount(), clicks) << "not even the click sound";
+    t.TapAt(centre);
     t.Frames(2);
     EXPECT_EQ(PanelController::Instance().Get<StartPanel>(), nullptr);
     EXPECT_NE(PanelController::Instance().Get("DressPanel"), nullptr);
