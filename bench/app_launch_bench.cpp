@@ -4,12 +4,8 @@
 // BM_ProcessLaunchToFirstFrame runs the whole zandoro executable of this build (a script of one frame,
 // then quit) as a user starting it would: loading, launch, first frame and exit. Goal: under 130 ms.
 #include "app/ZandoroBoot.h"
-#include "frame/CommonData.h"
-#include "frame/EventCenter.h"
-#include "frame/LocalDataManager.h"
 #include "frame/PanelController.h"
 #include "frame/SingletonRegistry.h"
-#include "frame/TrackingSDK.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/SaveStore.h"

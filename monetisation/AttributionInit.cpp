@@ -21,9 +21,10 @@ AttributionInit::AttributionInit(const AttributionInit& o)
       getConversionData(o.getConversionData) {}
 
 void AttributionInit::RegisterTemplateComponent() {
-    TemplateRegistry::RegisterComponent<AttributionInit>("AttributionInit", {{"devKey", &AttributionInit::devKey},
-                                                                             {"appID", &AttributionInit::appID},
-                                                                             {"isDebug", &AttributionInit::isDebug}});
+    TemplateRegistry::RegisterComponent<AttributionInit>("AttributionInit",
+                                                         {{"devKey", &AttributionInit::devKey},
+                                                          {"appID", &AttributionInit::appID},
+                                                          {"isDebug", &AttributionInit::isDebug}});
 }
 
 void AttributionInit::Start() {

@@ -9,13 +9,13 @@
 #include "frame/LocalDataManager.h"
 #include "frame/PanelController.h"
 #include "frame/SingletonRegistry.h"
-#include "frame/TrackingSDK.h"
 #include "frame/TypeRegistry.h"
 #include "platform/apphost/AppHost.h"
 #include "platform/core/Log.h"
 #include "platform/core/TempFolder.h"
 #include "platform/core/Texture2D.h"
 #include "platform/resources/PngCodec.h"
+#include "platform/resources/TemplateRegistry.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/AppFolders.h"
 #include "platform/storage/SaveStore.h"
@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -132,6 +133,24 @@ TEST(LaunchTest, StartsToTheStartScreenAndSyncsOnQuit) {
     const std::string global = GlobalName();
     EXPECT_EQ(next.Load<int>("globleDataId", global, 0), 111);
     EXPECT_FALSE(next.Load<bool>("IsMusic", global, true));
+}
+
+TEST(LaunchTest, TheBootRegistersEveryModuleAndFillsTheLauncherHooks) {
+    Launch launch;
+    TestHost t;
+    ASSERT_TRUE(BootZandoro(t.host(), launch.Settings()));
+    EXPECT_EQ(TypeRegistry::TypesImplementing<IGame>(), std::vector<std::string>{"GameInit"});
+    const auto panels = TypeRegistry::TypesImplementing<PanelBase>();
+    for (const char* panel : {"LoadingPanel", "StartPanel"})
+        EXPECT_NE(std::find(panels.begin(), panels.end(), panel), panels.end()) << panel;
+    for (const char* component : {"LanguageText", "AttributionInit"})
+        EXPECT_TRUE(TemplateRegistry::IsKnown(component)) << component;
+    EXPECT_TRUE(GameLanuch::ClickEffectInit);
+    EXPECT_TRUE(GameLanuch::SDKManagerInit);
+    // Reset with the rest of the process's state, so a test without a boot starts without them.
+    SingletonRegistry::ResetAll();
+    EXPECT_FALSE(GameLanuch::ClickEffectInit);
+    EXPECT_FALSE(GameLanuch::SDKManagerInit);
 }
 
 TEST(LaunchTest, FocusChangesBroadcastHomeAndBackWithTheTimeAway) {
