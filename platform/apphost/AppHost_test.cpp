@@ -209,3 +209,43 @@ TEST(AppHost, TheSelectedObjectHearsEachFrameBeforeUpdate) {
     std::erase(t, "late");
     EXPECT_EQ(t, (Trace{"selected", "update", "selected", "update", "update"}));
 }
+
+TEST(AppHost, AWindowOutsideTheAspectRangeShowsTheNearestShapeCentred) {
+    constexpr float tall = 9.0f / 21.0f, wide = 3.0f / 4.0f;
+    struct Case {
+        Vector2 window;
+        float minAspect, maxAspect;
+        Rect content;
+    } cases[] = {
+        {{1400, 800}, tall, wide, {400, 0, 600, 800}},  // landscape: pillarbox
+        {{400, 1000}, tall, wide, {0, 33, 400, 933}},   // narrower than 9:21: letterbox
+        {{1080, 1920}, tall, wide, {0, 0, 1080, 1920}}, // a phone: all of it
+        {{1536, 2048}, tall, wide, {0, 0, 1536, 2048}}, // exactly 3:4: all of it
+        {{900, 2100}, tall, wide, {0, 0, 900, 2100}},   // exactly 9:21: all of it
+        {{1400, 800}, 0, 0, {0, 0, 1400, 800}},         // no range: any shape
+        {{1400, 800}, tall, 0, {0, 0, 1400, 800}},      // open at the wide end
+        {{1, 1000}, tall, wide, {0, 499, 1, 2}},        // a sliver still shows something
+        {{0, 0}, tall, wide, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AppHost::FitContent(c.window, c.minAspect, c.maxAspect), c.content)
+            << c.window.x << " x " << c.window.y;
+
+    // Headless, the target is the screen's part of the imagined window; a resize places it again.
+    AppHostConfig config;
+    config.headless = true;
+    config.manualClock = true;
+    config.width = 1400;
+    config.height = 800;
+    config.minAspect = tall;
+    config.maxAspect = wide;
+    AppHost host(config);
+    ASSERT_TRUE(host.Ok());
+    EXPECT_EQ(host.WindowSize(), (Vector2{1400, 800}));
+    EXPECT_EQ(host.ScreenSize(), (Vector2{600, 800}));
+    EXPECT_EQ(host.WindowToScreen({400, 10}), (Vector2{0, 10}));
+    EXPECT_EQ(host.ScreenToWindow({600, 800}), (Vector2{1000, 800}));
+    ASSERT_TRUE(host.Resize(400, 1000));
+    EXPECT_EQ(host.ScreenSize(), (Vector2{400, 933}));
+    EXPECT_EQ(host.ContentRect(), (Rect{0, 33, 400, 933}));
+}
