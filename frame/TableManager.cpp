@@ -1,5 +1,7 @@
 #include "frame/TableManager.h"
 
+#include "platform/core/JsonGuard.h"
+#include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 
 #include <nlohmann/json.hpp>
@@ -31,17 +33,22 @@ std::size_t ObjectEnd(const std::string& text, std::size_t begin) {
 }
 } // namespace
 
-std::string TableManager::LoadResource(const std::string& path) {
+TableManager::Source TableManager::LoadResource(const std::string& path) {
+    // A name built from an empty setting ("Table/" + "") would otherwise be reported as a file's name.
+    if (path.empty() || path.back() == '/')
+        throw TableError("table \"" + path + "\": the table name is empty");
     auto text = Resources::LoadText(path);
-    if (!text) throw TableError("table " + path + " not found");
-    return std::move(*text);
+    if (!text)
+        throw TableError("table " + path + " not found (no " + Resources::Root() + "/Resources/" + path +
+                         ".txt, .json or .bytes, or not a readable file)");
+    return {std::move(*text), path + " (" + Resources::TextFile(path) + ")"};
 }
 
-void TableManager::Fail(const std::string& path, int line, const std::string& what) {
-    throw TableError("table " + path + " line " + std::to_string(line) + ": " + what);
+void TableManager::Fail(const std::string& label, int line, const std::string& what) {
+    throw TableError("table " + label + " line " + std::to_string(line) + ": " + what);
 }
 
-void TableManager::ForEachRow(const std::string& path, const std::string& text,
+void TableManager::ForEachRow(const std::string& label, const std::string& text,
                               const std::function<void(const JsonFields&, int)>& row) {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -51,24 +58,38 @@ void TableManager::ForEachRow(const std::string& path, const std::string& text,
         if (lf == std::string::npos) break;
         start = lf + 1;
     }
+    if (lines.size() < 3) {
+        Log::Warning("table " + label + " holds no rows: " +
+                     (text.empty() ? "the file is empty" : "it has fewer than three lines"));
+    } else {
+        const std::string& last = lines.back();
+        const auto first = last.find_first_not_of(" \t\r");
+        if (first == std::string::npos || last[first] != ']' ||
+            last.find_first_not_of(" \t\r", first + 1) != std::string::npos)
+            Log::Warning("table " + label +
+                         " is cut short: its last line is not the closing \"]\", so the rows " +
+                         "after line " + std::to_string(lines.size() - 1) + " are missing");
+    }
     for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
         const std::string& line = lines[i];
         const int lineNo = static_cast<int>(i) + 1;
         const auto open = line.find_first_not_of(" \t\r");
-        if (open == std::string::npos || line[open] != '{') Fail(path, lineNo, "not a JSON object");
+        if (open == std::string::npos || line[open] != '{') Fail(label, lineNo, "not a JSON object");
         const auto end = ObjectEnd(line, open);
-        if (end == std::string::npos) Fail(path, lineNo, "unterminated JSON object");
-        nlohmann::json object;
+        if (end == std::string::npos) Fail(label, lineNo, "unterminated JSON object");
+        const std::string_view object(line.data() + open, end - open);
+        if (JsonGuard::NestedTooDeep(object))
+            Fail(label, lineNo, "nested deeper than " + std::to_string(JsonGuard::kMaxDepth) + " levels");
+        nlohmann::json parsed;
         try {
-            object = nlohmann::json::parse(line.begin() + static_cast<std::ptrdiff_t>(open),
-                                           line.begin() + static_cast<std::ptrdiff_t>(end));
+            parsed = nlohmann::json::parse(object);
         } catch (const nlohmann::json::exception& e) {
-            Fail(path, lineNo, std::string("invalid JSON: ") + e.what());
+            Fail(label, lineNo, std::string("invalid JSON: ") + e.what());
         }
         try {
-            row(JsonFields(&object), lineNo);
+            row(JsonFields(&parsed), lineNo);
         } catch (const JsonFieldError& e) {
-            Fail(path, lineNo, e.what());
+            Fail(label, lineNo, e.what());
         }
     }
 }

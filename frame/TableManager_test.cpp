@@ -3,6 +3,7 @@
 #include "frame/TableManager.h"
 #include "frame/TableTools.h"
 #include "frame/Tools.h"
+#include "platform/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,62 @@ TEST(TableManagerTest, FailuresNameTheLineAndKeepEarlierRows) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.name << ": " << e.what();
         }
         EXPECT_EQ(rows.size(), c.rowsKept) << c.name;
+    }
+}
+
+TEST(TableManagerTest, AnEmptyOrCutShortFileIsLoggedWithItsName) {
+    FrameSandbox box;
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t rows;
+        const char* logged;
+    } cases[] = {
+        {"empty", "", 0, "the file is empty"},
+        {"bracketsOnly", "[\n]", 0, "no rows"},
+        {"cutInARow", "[\n{\"ID\":1},\n{\"ID\":2},\n{\"ID\":3,\"na", 2, "cut short"},
+        {"cutAfterARow", "[\n{\"ID\":1},\n{\"ID\":2},\n", 2, "cut short"},
+        {"cutAfterARowNoFeed", "[\n{\"ID\":1},\n{\"ID\":2},", 1, "cut short"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        box.WriteResource(std::string("Table/") + c.name + ".txt", c.text);
+        LogCapture log;
+        std::vector<Row> rows;
+        TableManager::Instance().LoadTable(std::string("Table/") + c.name, rows);
+        EXPECT_EQ(rows.size(), c.rows);
+        const std::string file = (box.root / "Resources/Table" / (std::string(c.name) + ".txt")).string();
+        EXPECT_TRUE(log.Contains(file)) << log.All();
+        EXPECT_TRUE(log.Contains(c.logged)) << log.All();
+    }
+    LogCapture log;
+    std::vector<Row> rows;
+    box.WriteResource("Table/whole.txt", "[\n{\"ID\":1}\n]");
+    TableManager::Instance().LoadTable("Table/whole", rows);
+    EXPECT_EQ(log.All(), "") << "a whole file loads without a word";
+}
+
+TEST(TableManagerTest, AnEmptyTableNameOrADeepRowFailsWithTheFileNamed) {
+    FrameSandbox box;
+    box.WriteResource("Table/.txt", "[\n{\"ID\":1}\n]");
+    box.WriteResource("Table/deep.txt",
+                      "[\n{\"ID\":1,\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}\n]");
+    std::vector<Row> rows;
+    try {
+        TableManager::Instance().LoadTable("Table/", rows);
+        ADD_FAILURE() << "a table without a name loaded";
+    } catch (const TableError& e) {
+        EXPECT_NE(std::string(e.what()).find("table \"Table/\": the table name is empty"), std::string::npos)
+            << e.what();
+    }
+    try {
+        TableManager::Instance().LoadTable("Table/deep", rows);
+        ADD_FAILURE() << "a deep row loaded";
+    } catch (const TableError& e) {
+        EXPECT_NE(std::string(e.what()).find((box.root / "Resources/Table/deep.txt").string() +
+                                             ") line 2: nested deeper than 256 levels"),
+                  std::string::npos)
+            << e.what();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/resources/Resources.h"
 
+#include "platform/core/JsonGuard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Material.h"
 #include "platform/core/Sprite.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -54,12 +56,29 @@ bool SafeRelative(const std::string& path) {
     return true;
 }
 
-std::optional<std::string> ReadFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return text;
+enum class Read { Done, Absent, Failed };
+
+// Reads a whole file of the assets or data folders. Something else where a file belongs (a folder) and
+// read errors are logged with the file's name and give Failed; the stream's errors never escape.
+template <class Bytes> Read ReadFile(const std::string& file, Bytes& out) {
+    std::error_code ec;
+    const auto st = std::filesystem::status(file, ec);
+    if (!std::filesystem::exists(st)) return Read::Absent;
+    if (!std::filesystem::is_regular_file(st)) {
+        Log::Error("Resources: cannot read " + file + ": it is not a file");
+        return Read::Failed;
+    }
+    try {
+        std::ifstream in(file, std::ios::binary);
+        if (in) {
+            out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            if (!in.bad()) return Read::Done;
+        }
+        Log::Error("Resources: cannot read " + file);
+    } catch (const std::exception& e) {
+        Log::Error("Resources: cannot read " + file + ": " + e.what());
+    }
+    return Read::Failed;
 }
 } // namespace
 
@@ -78,9 +97,25 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
         return std::nullopt;
     }
     for (const char* ext : {".txt", ".json", ".bytes"}) {
-        if (auto text = ReadFile(Root() + "/Resources/" + path + ext)) return text;
+        std::string text;
+        switch (ReadFile(Root() + "/Resources/" + path + ext, text)) {
+        case Read::Done:
+            return text;
+        case Read::Failed:
+            return std::nullopt;
+        case Read::Absent:
+            break;
+        }
     }
     return std::nullopt;
+}
+
+std::string Resources::TextFile(const std::string& path) {
+    const std::string base = Root() + "/Resources/" + path;
+    std::error_code ec;
+    for (const char* ext : {".txt", ".json", ".bytes"})
+        if (std::filesystem::exists(base + ext, ec)) return base + ext;
+    return base + ".txt";
 }
 
 std::shared_ptr<const Template> Resources::LoadTemplate(const std::string& path) {
@@ -134,12 +169,15 @@ std::shared_ptr<Material> Resources::LoadMaterial(const std::string& path) {
     if (!text) {
         Log::Error("material " + path + ": not found under " + Root() + "/Resources");
     } else {
-        auto json = nlohmann::json::parse(*text, nullptr, false);
+        nlohmann::json json;
+        std::string problem;
+        JsonGuard::Parse(*text, json, &problem);
         std::string shader = json.is_object() && json.contains("shader") && json["shader"].is_string()
                                  ? json["shader"].get<std::string>()
                                  : std::string();
         if (json.is_discarded() || !json.is_object()) {
-            Log::Error("material " + path + ": not a JSON object");
+            Log::Error("material " + path + ": not a JSON object" +
+                       (problem.empty() ? "" : " (" + problem + ")"));
         } else if (shader == "UI/Grey" || shader == "UI/Gray" || shader == "UI/Default-Grey") {
             material = Material::Grey();
             material->shader = shader;
@@ -164,12 +202,16 @@ std::shared_ptr<Material> Resources::LoadMaterial(const std::string& path) {
 }
 
 std::shared_ptr<Texture2D> Resources::LoadTexture(const std::string& filePath) {
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in) {
+    std::vector<std::uint8_t> bytes;
+    switch (ReadFile(filePath, bytes)) {
+    case Read::Absent:
         Log::Error("LoadTexture " + filePath + ": file not found");
         return nullptr;
+    case Read::Failed:
+        return nullptr;
+    case Read::Done:
+        break;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string why;
     auto texture = DecodePng(bytes.data(), bytes.size(), filePath, &why);
     if (!texture) Log::Error("LoadTexture " + filePath + ": " + why);

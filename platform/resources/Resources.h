@@ -24,6 +24,9 @@ public:
 
     // The resource file <root>/Resources/<path> with the first of ".txt", ".json", ".bytes" that exists.
     static std::optional<std::string> LoadText(const std::string& path);
+    // The file LoadText reads for `path` (the first of the three that exists; the ".txt" one when none
+    // does), for log lines that name it.
+    static std::string TextFile(const std::string& path);
 
     // The UI template "Prefabs/X" (a JSON file, see docs/templates.md), parsed and checked on first use
     // and cached, failures included (a broken template is reported once, then returns nullptr).

@@ -137,3 +137,50 @@ TEST_F(ResourcesTest, LoadTextureReadsPngFilesAndReportsBadOnes) {
     EXPECT_FALSE(Resources::LoadTexture((root / "none.png").string()));
     EXPECT_THAT(log.All(), HasSubstr("none.png: file not found"));
 }
+
+namespace {
+std::string Nested(int levels) {
+    return std::string(static_cast<std::size_t>(levels), '[') +
+           std::string(static_cast<std::size_t>(levels), ']');
+}
+} // namespace
+
+TEST_F(ResourcesTest, DeeplyNestedFilesAreRefusedByNameNotCrashed) {
+    const std::string deep = Nested(100000);
+    WriteFile(root / "Resources/Prefabs/Deep.json",
+              R"({"name": "A", "components": [{"type": "Image", "color": )" + deep + "}]}");
+    WriteFile(root / "Resources/Mat/Deep.json", R"({"shader": "UI/Grey", "extra": )" + deep + "}");
+    ASSERT_TRUE(
+        WriteZip((root / "thumb/deep.bytes").string(),
+                 {{"A.png", SolidPng(2, 2, 1, 1, 1)},
+                  {"sprites.json", Bytes(R"({"A": {"w": 4, "h": 4, "x": 0, "y": 0, "z": )" + deep + "}}")}}));
+    LogCapture log;
+    EXPECT_FALSE(Resources::LoadTemplate("Prefabs/Deep"));
+    EXPECT_THAT(log.All(), HasSubstr("template Prefabs/Deep: nested deeper than 256 levels"));
+    EXPECT_FALSE(Resources::LoadMaterial("Mat/Deep"));
+    EXPECT_THAT(log.All(), HasSubstr("material Mat/Deep: not a JSON object (nested deeper than 256 levels)"));
+    auto sprite = Resources::LoadSprite("Deep/A");
+    ASSERT_TRUE(sprite) << "the pictures stay usable, untrimmed";
+    EXPECT_EQ(sprite->size, (Vector2{2, 2}));
+    EXPECT_THAT(log.All(),
+                HasSubstr("deep.bytes: sprites.json is not a JSON object (nested deeper than 256 levels)"));
+}
+
+TEST_F(ResourcesTest, AFolderWhereAFileBelongsIsReportedByNameAndGivesNothing) {
+    for (const char* folder : {"Resources/Prefabs/Start.json", "Resources/Mat/M.json",
+                               "Resources/Table/t.txt", "thumb/dressui.bytes", "item/hat.bytes", "shot.png"})
+        std::filesystem::create_directories(root / folder);
+    LogCapture log;
+    EXPECT_FALSE(Resources::LoadTemplate("Prefabs/Start"));
+    EXPECT_THAT(log.All(), HasSubstr((root / "Resources/Prefabs/Start.json").string()));
+    EXPECT_FALSE(Resources::LoadMaterial("Mat/M"));
+    EXPECT_THAT(log.All(), HasSubstr((root / "Resources/Mat/M.json").string()));
+    EXPECT_EQ(Resources::LoadText("Table/t"), std::nullopt);
+    EXPECT_THAT(log.All(), HasSubstr((root / "Resources/Table/t.txt").string() + ": it is not a file"));
+    EXPECT_FALSE(Resources::LoadSpriteGroup("DressUI"));
+    EXPECT_THAT(log.All(), HasSubstr((root / "thumb/dressui.bytes").string() + ": it is not a file"));
+    EXPECT_FALSE(Resources::LoadSprite("item/Hat"));
+    EXPECT_THAT(log.All(), HasSubstr((root / "item/hat.bytes").string()));
+    EXPECT_FALSE(Resources::LoadTexture((root / "shot.png").string()));
+    EXPECT_THAT(log.All(), HasSubstr((root / "shot.png").string() + ": it is not a file"));
+}

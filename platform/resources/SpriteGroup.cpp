@@ -1,5 +1,6 @@
 #include "platform/resources/SpriteGroup.h"
 
+#include "platform/core/JsonGuard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Sprite.h"
 #include "platform/resources/PngCodec.h"
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <zip.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -18,14 +20,27 @@ constexpr const char* kMetaEntry = "sprites.json";
 } // namespace
 
 std::shared_ptr<SpriteGroup> SpriteGroup::Open(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    const auto st = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(st)) {
         Log::Error("sprite group " + path + ": file not found");
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        Log::Error("sprite group " + path + ": read error");
+    if (!std::filesystem::is_regular_file(st)) {
+        Log::Error("sprite group " + path + ": it is not a file");
+        return nullptr;
+    }
+    std::vector<std::uint8_t> bytes;
+    // The stream reports read errors by exception (a file that turned into a folder, an I/O error).
+    try {
+        std::ifstream in(path, std::ios::binary);
+        if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in || in.bad()) {
+            Log::Error("sprite group " + path + ": read error");
+            return nullptr;
+        }
+    } catch (const std::exception& e) {
+        Log::Error("sprite group " + path + ": read error (" + std::string(e.what()) + ")");
         return nullptr;
     }
     return FromBytes(std::move(bytes), path);
@@ -90,10 +105,14 @@ bool SpriteGroup::Init(std::vector<std::uint8_t> bytes) {
     }
     auto meta = ReadEntry(metaIndex, metaSize, kMetaEntry);
     if (!meta) return true;
-    auto json = nlohmann::json::parse(meta->begin(), meta->end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        Log::Error("sprite group " + label_ + ": " + kMetaEntry +
-                   " is not a JSON object; sprites are shown untrimmed");
+    nlohmann::json json;
+    std::string problem;
+    if (!JsonGuard::Parse(std::string_view(reinterpret_cast<const char*>(meta->data()), meta->size()), json,
+                          &problem) ||
+        !json.is_object()) {
+        Log::Error("sprite group " + label_ + ": " + kMetaEntry + " is not a JSON object" +
+                   (problem.empty() ? std::string() : " (" + problem + ")") +
+                   "; sprites are shown untrimmed");
         return true;
     }
     for (auto& [name, value] : json.items()) {

@@ -1,5 +1,6 @@
 #include "platform/resources/Template.h"
 
+#include "platform/core/JsonGuard.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/TemplateRegistry.h"
@@ -142,9 +143,10 @@ void Build(const Template::Node& node, GameObject& go, InstantiateContext& ctx) 
 } // namespace
 
 std::shared_ptr<Template> Template::Parse(const std::string& text, const std::string& path) {
-    json j = json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        Log::Error("template " + path + ": not valid JSON");
+    json j;
+    std::string problem;
+    if (!JsonGuard::Parse(text, j, &problem)) {
+        Log::Error("template " + path + ": " + problem);
         return nullptr;
     }
     auto t = std::make_shared<Template>();

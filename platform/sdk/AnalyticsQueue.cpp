@@ -1,5 +1,6 @@
 #include "platform/sdk/AnalyticsQueue.h"
 
+#include "platform/core/JsonGuard.h"
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/StorageError.h"
@@ -25,12 +26,13 @@ std::optional<std::string> RecordId(const std::string& line) {
         bool plain = end != std::string::npos && !id.empty() &&
                      id.find_first_not_of("0123456789abcdef") == std::string_view::npos;
         if (plain) {
-            if (!nlohmann::json::accept(line)) return std::nullopt;
+            if (JsonGuard::NestedTooDeep(line) || !nlohmann::json::accept(line)) return std::nullopt;
             return std::string(id);
         }
     }
-    auto j = nlohmann::json::parse(line, nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("id") || !j["id"].is_string()) return std::nullopt;
+    nlohmann::json j;
+    if (!JsonGuard::Parse(line, j) || !j.is_object() || !j.contains("id") || !j["id"].is_string())
+        return std::nullopt;
     return j["id"].get<std::string>();
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/sdk/AnalyticsService.h"
 
+#include "platform/core/JsonGuard.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/AnalyticsQueue.h"
 #include "platform/sdk/HttpPoster.h"
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
@@ -49,15 +51,52 @@ std::string RandomId() {
 // Parses caller-given properties; std::nullopt (logged) unless they form a JSON object.
 std::optional<Json> ParseProperties(std::string_view what, std::string_view text) {
     if (text.empty()) return Json::object();
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Log::Error("analytics: " + std::string(what) +
-                   " refused: the properties are not a JSON object: " + std::string(text.substr(0, 200)));
+    Json j;
+    std::string problem;
+    if (!JsonGuard::Parse(text, j, &problem) || !j.is_object()) {
+        Log::Error("analytics: " + std::string(what) + " refused: the properties are not a JSON object" +
+                   (problem.empty() ? std::string() : " (" + problem + ")") + ": " +
+                   std::string(text.substr(0, 200)));
         return std::nullopt;
     }
     return j;
 }
 
+// a + b for two numbers, held at the limits instead of overflowing: whole numbers between the least
+// signed and the greatest unsigned 64-bit value, others between the least and greatest finite double.
+Json SaturatedSum(const Json& a, const Json& b) {
+    if (a.is_number_integer() && b.is_number_integer()) {
+        // Each as a sign and a magnitude: the parser keeps non-negative numbers unsigned.
+        struct Whole {
+            bool negative;
+            std::uint64_t magnitude;
+        };
+        auto whole = [](const Json& v) -> Whole {
+            if (v.is_number_unsigned()) return {false, v.get<std::uint64_t>()};
+            const std::int64_t n = v.get<std::int64_t>();
+            return {n < 0, n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n)};
+        };
+        const Whole x = whole(a), y = whole(b);
+        constexpr std::uint64_t kMaxU = std::numeric_limits<std::uint64_t>::max();
+        Whole sum{};
+        if (x.negative == y.negative)
+            sum = {x.negative, x.magnitude > kMaxU - y.magnitude ? kMaxU : x.magnitude + y.magnitude};
+        else if (x.magnitude >= y.magnitude)
+            sum = {x.negative, x.magnitude - y.magnitude};
+        else
+            sum = {y.negative, y.magnitude - x.magnitude};
+        constexpr std::uint64_t kMinMagnitude = std::uint64_t{1} << 63; // of the least int64
+        if (sum.negative)
+            return sum.magnitude >= kMinMagnitude ? std::numeric_limits<std::int64_t>::min()
+                                                  : -static_cast<std::int64_t>(sum.magnitude);
+        if (sum.magnitude <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return static_cast<std::int64_t>(sum.magnitude);
+        return sum.magnitude;
+    }
+    const double sum = a.get<double>() + b.get<double>();
+    if (std::isnan(sum)) return 0.0;
+    return std::clamp(sum, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+}
 } // namespace
 
 struct AnalyticsService::Impl {
@@ -66,6 +105,8 @@ struct AnalyticsService::Impl {
     std::unique_ptr<AnalyticsQueue> queue;
     Json profile = Json::object();
     std::string distinctId;
+    // The profile file could not be read or moved aside: it is never written over.
+    bool blocked = false;
 
     std::unique_ptr<HttpPoster> poster;
     std::uint64_t batchId = 0;
@@ -85,35 +126,61 @@ struct AnalyticsService::Impl {
 
     fs::path ProfilePath() const { return folder / "profile.json"; }
 
+    // Reads the profile field by field. A file that cannot be understood at all is moved aside and a new
+    // profile started; a field of the wrong type is logged with its key and replaced by its default, the
+    // other fields kept, and the original moved aside before the repaired profile is written. When the
+    // original cannot be moved aside it is never written over: the profile then lives in memory only.
     void LoadProfile() {
         std::optional<std::string> text;
+        std::string problem;
         try {
             text = AtomicFile::Read(ProfilePath());
         } catch (const StorageError& e) {
-            fs::path aside = AtomicFile::MoveAside(ProfilePath());
-            Log::Error(std::string("analytics profile unreadable (") + e.what() + "); kept as " +
-                       aside.string() + ", starting a new one");
+            problem = e.what();
         }
-        if (text) {
-            Json j = Json::parse(*text, nullptr, false);
-            if (!j.is_discarded() && j.is_object() && j.contains("distinct_id") &&
-                j["distinct_id"].is_string() && j.value("user", Json::object()).is_object()) {
-                profile = std::move(j);
+        Json j;
+        if (text && JsonGuard::Parse(*text, j, &problem) && !j.is_object())
+            problem = "the top level is not an object";
+        bool repaired = false;
+        if (problem.empty() && text) {
+            auto wrong = [&](const char* key, const Json& v, const char* want) {
+                Log::Error("analytics profile " + ProfilePath().string() + ": key \"" + key +
+                           "\" should be " + want + " but is " +
+                           (v.is_number() ? v.dump() : std::string(v.type_name())) + "; using the default");
+                j.erase(key);
+                repaired = true;
+            };
+            if (auto it = j.find("distinct_id");
+                it != j.end() && (!it->is_string() || it->get_ref<const std::string&>().empty()))
+                wrong("distinct_id", *it, "a non-empty string");
+            if (auto it = j.find("user"); it != j.end() && !it->is_object()) wrong("user", *it, "an object");
+            if (auto it = j.find("installed"); it != j.end() && !it->is_boolean())
+                wrong("installed", *it, "true or false");
+            profile = std::move(j);
+        } else if (!problem.empty()) {
+            Log::Error("analytics profile " + ProfilePath().string() + " is corrupt (" + problem + ")");
+            repaired = true;
+        }
+        if (repaired) {
+            fs::path aside = AtomicFile::MoveAside(ProfilePath());
+            if (aside.empty()) {
+                blocked = true;
+                Log::Error("analytics profile " + ProfilePath().string() +
+                           " could not be moved aside; this run keeps its profile in memory and never "
+                           "writes over the file");
             } else {
-                fs::path aside = AtomicFile::MoveAside(ProfilePath());
-                Log::Error("analytics profile " + ProfilePath().string() + " is corrupt; kept as " +
-                           aside.string() + ", starting a new one");
+                Log::Error("analytics profile " + ProfilePath().string() + " kept as " + aside.string());
             }
         }
-        if (!profile.contains("distinct_id")) {
-            profile["distinct_id"] = RandomId();
-            SaveProfile();
-        }
+        const bool fresh = !profile.contains("distinct_id");
+        if (fresh) profile["distinct_id"] = RandomId();
         if (!profile.contains("user")) profile["user"] = Json::object();
         distinctId = profile["distinct_id"].get<std::string>();
+        if (fresh || repaired) SaveProfile();
     }
 
     void SaveProfile() {
+        if (blocked) return;
         std::string error;
         if (!AtomicFile::Write(ProfilePath(), profile.dump(2, ' ', false, Json::error_handler_t::replace),
                                &error))
@@ -235,11 +302,7 @@ bool AnalyticsService::UserAdd(std::string_view propertiesJson) {
                          "\", which holds a value that is not a number");
             continue;
         }
-        const Json old = user.contains(k) ? user[k] : Json(0);
-        if (old.is_number_integer() && v.is_number_integer())
-            user[k] = old.get<std::int64_t>() + v.get<std::int64_t>();
-        else
-            user[k] = old.get<double>() + v.get<double>();
+        user[k] = SaturatedSum(user.contains(k) ? user[k] : Json(0), v);
     }
     impl_->SaveProfile();
     return impl_->Enqueue("user_add", {}, std::move(*props));

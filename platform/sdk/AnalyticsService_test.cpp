@@ -7,10 +7,12 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
+#include <limits>
 #include <mutex>
 #include <sys/wait.h>
 #include <thread>
@@ -288,4 +290,107 @@ TEST(AnalyticsService, UnreachableCollectorKeepsEvents) {
     EXPECT_EQ(s.PendingCount(), 1u);
     EXPECT_TRUE(log.Contains("could not be reached"));
     EXPECT_FALSE(log.Contains("secret")) << "credentials in the address are not logged";
+}
+
+namespace {
+std::string Nested(int levels) {
+    return std::string(static_cast<std::size_t>(levels), '[') +
+           std::string(static_cast<std::size_t>(levels), ']');
+}
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+// The names in the folder, but the queue.
+std::vector<std::string> ProfileFiles(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(folder))
+        if (e.path().filename() != "queue.jsonl") names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+} // namespace
+
+TEST(AnalyticsService, AProfileThatCannotBeUnderstoodIsKeptAsideAndNeverWrittenOver) {
+    const std::string deep = R"({"distinct_id": "abc", "user": {"x": )" + Nested(100000) + "}}";
+    for (const std::string& content : {deep, std::string("{\"distinct_id\": "), std::string("[1]")}) {
+        SCOPED_TRACE(content.substr(0, 40));
+        TempFolder dir("zd-analytics");
+        const fs::path file = dir.path / "profile.json";
+        std::ofstream(file, std::ios::binary) << content;
+        LogCapture log;
+        {
+            AnalyticsService s({.folder = dir.path});
+            EXPECT_TRUE(log.Contains(file.string()));
+            EXPECT_NE(s.DistinctId(), "abc");
+            s.UserSet(R"({"a":1})");
+        }
+        auto names = ProfileFiles(dir.path);
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_EQ(names[0], "profile.json");
+        EXPECT_EQ(ReadAll(dir.path / names[1]), content) << "the damaged profile is kept whole";
+    }
+}
+
+TEST(AnalyticsService, AWrongTypedProfileFieldIsLoggedWithItsKeyAndDefaulted) {
+    struct Case {
+        const char* profile;
+        const char* key;
+    } cases[] = {
+        {R"({"distinct_id": "abc", "user": {"n": 1}, "installed": "yes"})", "installed"},
+        {R"({"distinct_id": "abc", "user": "none", "installed": true})", "user"},
+        {R"({"distinct_id": 5, "user": {"n": 1}, "installed": true})", "distinct_id"},
+        {R"({"distinct_id": "", "user": {"n": 1}, "installed": true})", "distinct_id"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profile);
+        TempFolder dir("zd-analytics");
+        const fs::path file = dir.path / "profile.json";
+        std::ofstream(file, std::ios::binary) << c.profile;
+        LogCapture log;
+        AnalyticsService s({.folder = dir.path});
+        s.EnableAutoTrack(AutoTrackEvents::AppInstall);
+        EXPECT_TRUE(log.Contains(file.string() + ": key \"" + c.key + "\"")) << log.All();
+        const std::string key = c.key;
+        EXPECT_EQ(s.DistinctId() == "abc", key != "distinct_id");
+        EXPECT_EQ(Json::parse(s.UserProperties()).value("n", 0), key == "user" ? 0 : 1);
+        EXPECT_EQ(EventNames(s).size(), key == "installed" ? 1u : 0u) << "app_install follows \"installed\"";
+        auto names = ProfileFiles(dir.path);
+        ASSERT_EQ(names.size(), 2u) << "the original is kept beside the repaired profile";
+        EXPECT_EQ(ReadAll(dir.path / names[1]), c.profile);
+    }
+}
+
+TEST(AnalyticsService, UserAddSaturatesAtTheIntegerLimits) {
+    TempFolder dir("zd-analytics");
+    AnalyticsService s({.folder = dir.path});
+    s.UserSet(R"({"up": 9223372036854775800, "down": -9223372036854775800, "top": 18446744073709551615,
+                  "big": 1e308})");
+    s.UserAdd(R"({"up": 100, "down": -100, "top": 1, "big": 1e308})");
+    s.UserAdd(R"({"up": 18446744073709551615})");
+    Json user = Json::parse(s.UserProperties());
+    EXPECT_EQ(user["up"].get<std::uint64_t>(), 18446744073709551615u)
+        << "a sum beyond int64 is kept unsigned";
+    EXPECT_EQ(user["down"].get<std::int64_t>(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(user["top"].get<std::uint64_t>(), 18446744073709551615u);
+    EXPECT_EQ(user["big"].get<double>(), std::numeric_limits<double>::max())
+        << "not infinity, written as null";
+    s.UserAdd(R"({"up": -1})");
+    EXPECT_EQ(Json::parse(s.UserProperties())["up"].get<std::uint64_t>(), 18446744073709551614u);
+}
+
+TEST(AnalyticsService, ADeeplyNestedQueueLineIsSkippedAndTheRestKept) {
+    TempFolder dir("zd-analytics");
+    {
+        AnalyticsService s({.folder = dir.path});
+        s.Track("a");
+    }
+    std::ofstream(dir.path / "queue.jsonl", std::ios::app)
+        << R"({"id":"abcd","type":"track","p":)" << Nested(300) << "}\n"
+        << R"({"type":"track","id":"Z-1","p":)" << Nested(300) << "}\n";
+    LogCapture log;
+    AnalyticsService s({.folder = dir.path});
+    EXPECT_EQ(EventNames(s), (std::vector<std::string>{"a"}));
+    EXPECT_TRUE(log.Contains("line 2 is not a record"));
+    EXPECT_TRUE(log.Contains("line 3 is not a record"));
 }

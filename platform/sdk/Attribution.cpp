@@ -1,5 +1,6 @@
 #include "platform/sdk/Attribution.h"
 
+#include "platform/core/JsonGuard.h"
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/StorageError.h"
@@ -8,8 +9,8 @@
 
 std::map<std::string, std::string> AttributionService::ConvertToMap(std::string_view json) {
     std::map<std::string, std::string> out;
-    auto j = nlohmann::json::parse(json, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return out;
+    nlohmann::json j;
+    if (!JsonGuard::Parse(json, j) || !j.is_object()) return out;
     for (auto& [k, v] : j.items())
         out[k] = v.is_string() ? v.get<std::string>()
                                : v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

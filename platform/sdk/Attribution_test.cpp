@@ -100,3 +100,9 @@ TEST(HttpPoster, AcceptsOnlyHttpAddressesAndRedactsCredentials) {
     EXPECT_EQ(HttpPoster::Redacted("https://user:pw@host:1/p?key=s#f"), "https://host:1/p");
     EXPECT_EQ(HttpPoster::Redacted("http://host/a@b"), "http://host/a@b");
 }
+
+TEST(Attribution, ConvertToMapRefusesDeepNestingInsteadOfOverflowingTheStack) {
+    const std::string deep =
+        R"({"ok": "1", "o": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_TRUE(AttributionService::ConvertToMap(deep).empty());
+}

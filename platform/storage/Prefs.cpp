@@ -1,5 +1,6 @@
 #include "platform/storage/Prefs.h"
 
+#include "platform/core/JsonGuard.h"
 #include "platform/core/Log.h"
 #include "platform/storage/AppFolders.h"
 #include "platform/storage/AtomicFile.h"
@@ -13,17 +14,28 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 namespace {
-bool ValidEntry(const Json& e) {
-    if (!e.is_object() || !e.contains("type") || !e["type"].is_string() || !e.contains("value")) return false;
+// Why a stored entry is not a typed int, float or string, or empty when it is one.
+std::string EntryProblem(const Json& e) {
+    if (!e.is_object() || !e.contains("type") || !e["type"].is_string() || !e.contains("value"))
+        return "is not a {\"type\", \"value\"} entry";
     const std::string& type = e["type"].get_ref<const std::string&>();
     const Json& v = e["value"];
-    if (type == "int")
-        return v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-               v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (type == "int") {
+        // The parser keeps integers above the signed 64-bit range as unsigned: compare them as such.
+        const bool fits =
+            v.is_number_unsigned()
+                ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                : v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                      v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+        return fits ? std::string() : "holds no int in range (" + v.dump() + ")";
+    }
     if (type == "float")
-        return v.is_number() || (v.is_string() && (v == "NaN" || v == "Infinity" || v == "-Infinity"));
-    if (type == "string") return v.is_string();
-    return false;
+        return v.is_number() || (v.is_string() && (v == "NaN" || v == "Infinity" || v == "-Infinity"))
+                   ? std::string()
+                   : "holds no float (a " + std::string(v.type_name()) + ")";
+    if (type == "string")
+        return v.is_string() ? std::string() : "holds no string (a " + std::string(v.type_name()) + ")";
+    return "has the unknown type \"" + type + "\"";
 }
 } // namespace
 
@@ -59,29 +71,45 @@ Prefs::Prefs(fs::path file) : impl_(std::make_unique<Impl>()) {
                    e.what());
     }
     if (!text) return;
-    Json doc = Json::parse(*text, nullptr, false);
+    Json doc;
     std::string problem;
-    if (doc.is_discarded())
-        problem = "it is not valid JSON";
-    else if (!doc.is_object())
+    if (JsonGuard::Parse(*text, doc, &problem) && !doc.is_object())
         problem = "the top level is not an object";
-    else
-        for (auto it = doc.begin(); it != doc.end() && problem.empty(); ++it)
-            if (!ValidEntry(it.value()))
-                problem = "key \"" + it.key() + "\" is not a typed int, float or string";
-    if (problem.empty()) {
-        impl_->data = std::move(doc);
+    if (!problem.empty()) {
+        KeepAside(problem, "starting empty");
         return;
     }
+    // Entries are checked one by one: a damaged one is dropped with its key named, the others are kept.
+    bool dropped = false;
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        std::string why = EntryProblem(it.value());
+        if (why.empty()) {
+            impl_->data[it.key()] = std::move(it.value());
+        } else {
+            Log::Error("preferences file " + impl_->path.string() + ": key \"" + it.key() + "\" " + why +
+                       "; using the default");
+            dropped = true;
+        }
+    }
+    if (!dropped) return;
+    // The original is kept whole beside the file, which then holds what could be understood.
+    if (KeepAside("some keys were dropped", "keeping the other keys")) {
+        impl_->dirty = true;
+        Save();
+    }
+}
+
+bool Prefs::KeepAside(const std::string& problem, const char* outcome) {
     fs::path aside = AtomicFile::MoveAside(impl_->path);
     if (aside.empty()) {
-        impl_->blocked = "corrupt file could not be moved aside";
+        impl_->blocked = "damaged file could not be moved aside";
         Log::Error("preferences file " + impl_->path.string() + " is corrupt (" + problem +
-                   ") and could not be moved aside; starting empty and not writing over it");
-    } else {
-        Log::Error("preferences file " + impl_->path.string() + " is corrupt (" + problem + "); kept as " +
-                   aside.string() + ", starting empty");
+                   ") and could not be moved aside; " + outcome + " and not writing over it");
+        return false;
     }
+    Log::Error("preferences file " + impl_->path.string() + " is corrupt (" + problem + "); kept as " +
+               aside.string() + ", " + outcome);
+    return true;
 }
 
 Prefs::~Prefs() = default;

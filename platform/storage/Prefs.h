@@ -3,7 +3,10 @@
 //     { "IntsertAdsNum": { "type": "int", "value": 0 }, ... }
 // under the config folder. Every change is written through atomically by default, so a killed process
 // keeps what was set; SetAutoSave(false) batches changes until Save(). A read with the wrong type gives
-// the default, as the engine's does. A corrupt file is moved aside and logged; the preferences start empty.
+// the default, as the engine's does. A file that cannot be understood (not JSON, nested too deep, not an
+// object) is moved aside and logged, and the preferences start empty. An entry that is damaged (not a
+// typed int, float or string, or an int out of range) is logged with the file and its key and dropped;
+// the other entries are kept, the original file is moved aside whole and the file rewritten with them.
 // Main thread only.
 #include <filesystem>
 #include <memory>
@@ -38,5 +41,7 @@ public:
 private:
     struct Impl;
     void Changed();
+    // Moves the file aside after logging why; false (the file then never written over) if that failed.
+    bool KeepAside(const std::string& problem, const char* outcome);
     std::unique_ptr<Impl> impl_;
 };

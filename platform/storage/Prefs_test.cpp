@@ -99,3 +99,76 @@ TEST(Prefs, AWriteFailingAtAnyStepLeavesTheOldFileAndIsRetried) {
         EXPECT_EQ(Prefs(file).GetInt("a"), 2);
     }
 }
+
+namespace {
+// An object nested `levels` deep, as a damaged or hostile file may hold.
+std::string Nested(int levels) {
+    return std::string(static_cast<std::size_t>(levels), '[') +
+           std::string(static_cast<std::size_t>(levels), ']');
+}
+} // namespace
+
+TEST(Prefs, DeeplyNestedFileIsKeptAsideAndNeverWrittenBack) {
+    // A valid entry carrying a deep extra member: once accepted, writing the preferences back recursed
+    // once per level and overflowed the stack.
+    const std::string content = R"({"a": {"type": "int", "value": 1, "extra": )" + Nested(200000) +
+                                R"(}, "b": {"type": "int", "value": 2}})";
+    TempFolder dir;
+    auto file = dir.path / "prefs.json";
+    WriteText(file, content);
+    LogCapture log;
+    Prefs prefs(file);
+    EXPECT_FALSE(prefs.HasKey("a"));
+    EXPECT_TRUE(log.Contains(file.string()));
+    EXPECT_TRUE(log.Contains("nested deeper than 256 levels"));
+    prefs.SetInt("c", 3);
+    auto names = Names(dir.path);
+    ASSERT_EQ(names.size(), 2u);
+    for (auto& n : names) {
+        if (n != "prefs.json") {
+            EXPECT_EQ(ReadText(dir.path / n), content) << "the damaged file is kept whole";
+        }
+    }
+    EXPECT_EQ(Prefs(file).GetInt("c"), 3);
+}
+
+TEST(Prefs, AWrongEntryIsDroppedWithItsKeyAndTheRestIsKept) {
+    struct Case {
+        const char* entry;
+        const char* why;
+    } cases[] = {
+        {R"({"type": "int", "value": "x"})", "a text for an int"},
+        {R"({"type": "int", "value": 18446744073709551615})", "a huge unsigned value, not -1"},
+        {R"({"type": "int", "value": 9223372036854775808})", "just above the signed 64-bit range"},
+        {R"({"type": "int", "value": 2147483648})", "just above the int range"},
+        {R"({"type": "float", "value": true})", "a boolean for a float"},
+        {R"({"type": "bool", "value": 1})", "an unknown type"},
+        {R"("plain")", "not a typed entry"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempFolder dir;
+        auto file = dir.path / "prefs.json";
+        const std::string content = std::string(R"({"good": {"type": "int", "value": 5}, "bad": )") +
+                                    c.entry + R"(, "text": {"type": "string", "value": "kept"}})";
+        WriteText(file, content);
+        LogCapture log;
+        Prefs prefs(file);
+        EXPECT_EQ(prefs.GetInt("good"), 5);
+        EXPECT_EQ(prefs.GetString("text"), "kept");
+        EXPECT_FALSE(prefs.HasKey("bad"));
+        EXPECT_EQ(prefs.GetInt("bad", 7), 7);
+        EXPECT_TRUE(log.Contains(file.string() + ": key \"bad\"")) << log.All();
+        // The original is kept aside whole; the file in place holds what was understood.
+        auto names = Names(dir.path);
+        ASSERT_EQ(names.size(), 2u);
+        for (auto& n : names) {
+            if (n != "prefs.json") {
+                EXPECT_EQ(ReadText(dir.path / n), content);
+            }
+        }
+        Prefs again(file);
+        EXPECT_EQ(again.GetInt("good"), 5);
+        EXPECT_EQ(again.GetString("text"), "kept");
+    }
+}

@@ -1,5 +1,6 @@
 #include "platform/storage/SaveStore.h"
 
+#include "platform/core/JsonGuard.h"
 #include "platform/core/Log.h"
 #include "platform/storage/AppFolders.h"
 #include "platform/storage/AtomicFile.h"
@@ -14,32 +15,6 @@ using Json = nlohmann::ordered_json;
 namespace {
 constexpr const char* kTypeKey = "__type";
 constexpr const char* kValueKey = "value";
-
-// Records nest a few levels; a document nested deeper than this is damaged or hostile. The JSON value
-// is copied and written level by level on the call stack, so such a document is refused before parsing.
-constexpr int kMaxDepth = 256;
-
-bool NestedTooDeep(std::string_view text) {
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxDepth) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
 
 // Why a parsed document is not a save file, or empty when it is one.
 std::string ShapeProblem(const Json& doc) {
@@ -109,12 +84,8 @@ SaveStore::CachedFile& SaveStore::Cached(std::string_view file) {
     if (text) {
         std::string problem;
         Json doc;
-        if (NestedTooDeep(*text)) {
-            problem = "it is nested deeper than " + std::to_string(kMaxDepth) + " levels";
-        } else {
-            doc = Json::parse(*text, nullptr, false);
-            problem = doc.is_discarded() ? "it is not valid JSON" : ShapeProblem(doc);
-        }
+        // Values are copied and written level by level on the call stack: the guard refuses deep nesting.
+        if (JsonGuard::Parse(*text, doc, &problem)) problem = ShapeProblem(doc);
         if (problem.empty()) {
             cached.data = std::move(doc);
             cached.present = true;
