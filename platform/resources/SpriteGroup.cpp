@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <zip.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -122,11 +123,13 @@ bool SpriteGroup::Init(std::vector<std::uint8_t> bytes) {
                          "\" but the archive has no " + name + ".png");
             continue;
         }
-        auto number = [&](const char* key) -> std::optional<float> {
+        // Read as doubles and checked before narrowing: a number beyond the float range would turn
+        // infinite, and a size beyond the picture limit is no drawing anyone made.
+        auto number = [&](const char* key) -> std::optional<double> {
             if (!value.is_object()) return std::nullopt;
             auto f = value.find(key);
             if (f == value.end() || !f->is_number()) return std::nullopt;
-            return f->get<float>();
+            return f->get<double>();
         };
         auto w = number("w"), h = number("h"), x = number("x"), y = number("y");
         if (!w || !h || !x || !y || *w <= 0 || *h <= 0) {
@@ -134,7 +137,15 @@ bool SpriteGroup::Init(std::vector<std::uint8_t> bytes) {
                          "\" needs positive w, h and numbers x, y; shown untrimmed");
             continue;
         }
-        it->second.trim = Trim{*w, *h, *x, *y};
+        constexpr double kLimit = kMaxPngSide;
+        if (!(*w <= kLimit && *h <= kLimit && std::abs(*x) <= kLimit && std::abs(*y) <= kLimit)) {
+            Log::Warning("sprite group " + label_ + ": " + kMetaEntry + " entry \"" + name +
+                         "\" has a size or offset beyond " + std::to_string(kMaxPngSide) +
+                         " pixels or not finite; shown untrimmed");
+            continue;
+        }
+        it->second.trim = Trim{static_cast<float>(*w), static_cast<float>(*h), static_cast<float>(*x),
+                               static_cast<float>(*y)};
     }
     return true;
 }

@@ -137,3 +137,42 @@ TEST_F(SpriteGroupTest, BadOrMissingPicturesGiveNothingAndNameTheSprite) {
     EXPECT_THAT(log.All(), HasSubstr("no sprite \"Nope\""));
     EXPECT_TRUE(group->GetSprite("Good"));
 }
+
+TEST_F(SpriteGroupTest, NonFiniteOrAbsurdTrimIsRefusedNamingTheGroupAndSprite) {
+    struct Case {
+        const char* trim;
+        const char* why;
+    } cases[] = {
+        // Numbers beyond the float range turn infinite when read as a float.
+        {R"({"w": 1e39, "h": 4, "x": 0, "y": 0})", "an infinite width"},
+        {R"({"w": 4, "h": 1e300, "x": 0, "y": 0})", "an infinite height"},
+        {R"({"w": 4, "h": 4, "x": -1e39, "y": 0})", "an infinite offset"},
+        {R"({"w": 1e30, "h": 4, "x": 0, "y": 0})", "a width far beyond any picture"},
+        {R"({"w": 8193, "h": 4, "x": 0, "y": 0})", "a width beyond the picture limit"},
+        {R"({"w": 4, "h": 4, "x": -1e20, "y": 0})", "an offset far outside"},
+        {R"({"w": 4, "h": 4, "x": 0, "y": 3e38})", "an offset that overflows a float"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string path = Path("trim.bytes");
+        ASSERT_TRUE(WriteZip(path, {{"A.png", SolidPng(2, 2, 1, 1, 1)},
+                                    {"sprites.json", Bytes(std::string(R"({"A": )") + c.trim + "}")}}));
+        LogCapture log;
+        auto group = SpriteGroup::Open(path);
+        ASSERT_TRUE(group);
+        auto a = group->GetSprite("A");
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->size, (Vector2{2, 2})) << "shown untrimmed";
+        EXPECT_EQ(a->trimOffset, (Vector2{0, 0}));
+        EXPECT_THAT(log.All(), HasSubstr(path + ": sprites.json entry \"A\"")) << log.All();
+    }
+    // The largest sane trim is still read.
+    const std::string path = Path("edge.bytes");
+    ASSERT_TRUE(
+        WriteZip(path, {{"A.png", SolidPng(2, 2, 1, 1, 1)},
+                        {"sprites.json", Bytes(R"({"A": {"w": 8192, "h": 1080, "x": -5, "y": 8190}})")}}));
+    auto a = SpriteGroup::Open(path)->GetSprite("A");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->size, (Vector2{8192, 1080}));
+    EXPECT_EQ(a->trimOffset, (Vector2{-5, 8190}));
+}
