@@ -1,5 +1,6 @@
 #include "platform/storage/AtomicFile.h"
 
+#include "platform/core/Log.h"
 #include "platform/storage/StorageError.h"
 
 #include <atomic>
@@ -9,7 +10,10 @@
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
+#include <limits>
 #include <mutex>
+#include <set>
+#include <signal.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,6 +76,68 @@ bool SyncFolder(const fs::path& folder) {
     return ok;
 }
 
+std::mutex g_sweepMutex;
+std::set<std::string> g_sweptFolders;
+std::set<std::string> g_inProgress; // temporaries of writes running in this process
+
+constexpr int kMaxSweepEntries = 10000;
+// A write takes milliseconds: a temporary untouched this long belongs to no write still running, even
+// when its process id has been given to a live process since.
+constexpr auto kStaleAfter = std::chrono::hours(1);
+
+std::string Key(const fs::path& p) {
+    std::error_code ec;
+    fs::path abs = fs::absolute(p, ec);
+    return (ec ? p : abs).lexically_normal().string();
+}
+
+// The process id in a name of this module's temporaries, ".<name>.tmp-<pid>-<counter>" with a non-empty
+// name and decimal numbers, or 0 when the name is not one.
+pid_t TempOwner(std::string_view name) {
+    auto digits = [](std::string_view d) {
+        return !d.empty() && d.size() <= 10 && d.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (name.size() < 2 || name[0] != '.') return 0;
+    const auto dash = name.rfind('-');
+    if (dash == std::string_view::npos || !digits(name.substr(dash + 1))) return 0;
+    const std::string_view head = name.substr(0, dash);
+    const auto tmp = head.rfind(".tmp-");
+    if (tmp == std::string_view::npos || tmp < 2) return 0;
+    const std::string_view pid = head.substr(tmp + 5);
+    if (!digits(pid)) return 0;
+    const unsigned long long n = std::stoull(std::string(pid));
+    return n == 0 || n > static_cast<unsigned long long>(std::numeric_limits<pid_t>::max())
+               ? 0
+               : static_cast<pid_t>(n);
+}
+
+bool ProcessAlive(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+void SweepOnFirstUse(const fs::path& folder) {
+    {
+        std::lock_guard lock(g_sweepMutex);
+        if (!g_sweptFolders.insert(Key(folder)).second) return;
+    }
+    AtomicFile::SweepStaleTemporaries(folder);
+}
+
+// Marks a temporary as belonging to a write in progress for as long as it lives.
+struct InProgress {
+    std::string key;
+    explicit InProgress(const fs::path& temp) : key(Key(temp)) {
+        std::lock_guard lock(g_sweepMutex);
+        g_inProgress.insert(key);
+    }
+    ~InProgress() {
+        std::lock_guard lock(g_sweepMutex);
+        g_inProgress.erase(key);
+    }
+    InProgress(const InProgress&) = delete;
+    InProgress& operator=(const InProgress&) = delete;
+};
+
 std::string UtcStamp() {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm tm{};
@@ -100,6 +166,8 @@ bool Write(const fs::path& path, std::string_view data, std::string* error) {
     tempName += path.filename().string();
     tempName += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(g_tempCounter.fetch_add(1));
     const fs::path temp = folder / tempName;
+    SweepOnFirstUse(folder);
+    const InProgress inProgress(temp);
 
     if (Injected(WriteStep::CreateTemp)) return Fail(error, path, WriteStep::CreateTemp, 0);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -128,6 +196,7 @@ bool Write(const fs::path& path, std::string_view data, std::string* error) {
 }
 
 std::optional<std::string> Read(const fs::path& path) {
+    SweepOnFirstUse(path.parent_path().empty() ? fs::path(".") : path.parent_path());
     std::error_code ec;
     const fs::file_status st = fs::status(path, ec);
     if (!fs::exists(st)) {
@@ -155,6 +224,35 @@ fs::path MoveAside(const fs::path& path) {
     }
     fs::rename(path, target, ec);
     return ec ? fs::path() : target;
+}
+
+int SweepStaleTemporaries(const fs::path& folder) {
+    std::error_code ec;
+    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    if (ec) return 0;
+    const auto now = fs::file_time_type::clock::now();
+    const pid_t self = ::getpid();
+    int visited = 0, removed = 0;
+    for (; it != fs::directory_iterator() && visited < kMaxSweepEntries; it.increment(ec), ++visited) {
+        if (ec) break;
+        const fs::path& p = it->path();
+        const pid_t owner = TempOwner(p.filename().string());
+        if (owner == 0) continue;
+        std::error_code sec;
+        if (!fs::is_regular_file(fs::symlink_status(p, sec)) || sec) continue;
+        if (owner == self) {
+            std::lock_guard lock(g_sweepMutex);
+            if (g_inProgress.count(Key(p))) continue;
+        } else if (ProcessAlive(owner)) {
+            const auto touched = fs::last_write_time(p, sec);
+            if (sec || now - touched < kStaleAfter) continue;
+        }
+        if (fs::remove(p, sec)) ++removed;
+    }
+    if (removed > 0)
+        Log::Info("removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
+                  " of interrupted writes in " + folder.string());
+    return removed;
 }
 
 bool IsHousekeepingName(std::string_view name) {

@@ -4,6 +4,12 @@
 // WriteFileAtomic writes to a temporary file in the same folder, flushes it to the disk, renames it over
 // the target and flushes the folder, so that a crash or a failure at any step leaves either the previous
 // file or the new one, never a torn one. The steps can be made to fail from a test (SetWriteFaultHook).
+//
+// A write that is killed leaves its temporary behind (".<name>.tmp-<pid>-<n>"). The first time a
+// process reads or writes in a folder, the temporaries of that naming left by processes that are gone
+// (or by this process id in an earlier life, or untouched for an hour) are deleted, so each leftover
+// costs its disk space only until the next start. Nothing else is touched: not files of other names,
+// not folders or links, not the temporary of a write still in progress in this process.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -31,6 +37,11 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 // Renames a file that could not be understood to "<name>.corrupt-<UTC time>" beside it, so it is kept
 // for inspection and never overwritten. Returns the new path (empty if the rename failed).
 std::filesystem::path MoveAside(const std::filesystem::path& path);
+
+// Deletes the stale temporaries in `folder` (see above); Read and Write call it on a folder's first use.
+// Visits at most the first 10000 entries, so a huge folder cannot stall a start; returns how many
+// files were deleted.
+int SweepStaleTemporaries(const std::filesystem::path& folder);
 
 // True for the names this module leaves in a folder besides real files: temporaries of an interrupted
 // write and files moved aside. Listings skip them.
