@@ -152,6 +152,7 @@ Routine LoadingSequence(Handle<PanelBase> panel, std::string name, PanelParams p
             Object::Destroy(p);
         }
         pc.Close(loadingName);
+        pc.FinishReplace(name, std::string("loading ") + name + " failed: " + e.what());
     };
     try {
         pc.Open<LoadingPanel>({1.0f});
@@ -175,6 +176,7 @@ Routine LoadingSequence(Handle<PanelBase> panel, std::string name, PanelParams p
     if (!p) {
         Log::Error("loading " + name + " failed: the panel was destroyed while it was building");
         pc.Close(loadingName);
+        pc.FinishReplace(name, "loading " + name + " failed: the panel was destroyed while it was building");
         co_return;
     }
     pc.ForgetDestroyed(name);
@@ -187,6 +189,7 @@ Routine LoadingSequence(Handle<PanelBase> panel, std::string name, PanelParams p
         Log::Error("showing " + name + " failed: " + e.what());
     }
     pc.Close(loadingName);
+    pc.FinishReplace(name, {});
 }
 } // namespace
 
@@ -202,6 +205,43 @@ void PanelController::ForgetDestroyed(const std::string& name) {
 
 void PanelController::Close(const std::string& name) {
     if (PanelBase* p = Get(name)) p->CloseAnimation();
+}
+
+void PanelController::Replace(const std::string& current, const PanelType& next, const PanelParams& para,
+                              ReplaceFailed failed) {
+    auto fail = [&](const std::string& why) {
+        Log::Error("cannot open " + next.name + " in place of " + current + ": " + why);
+        if (failed) failed(why);
+    };
+    PanelBase* opened = nullptr;
+    try {
+        opened = Open(next, para);
+    } catch (const std::exception& e) {
+        fail(e.what());
+        return;
+    }
+    if (opened) {
+        if (next.name != current) Close(current);
+        return;
+    }
+    if (building.count(next.name)) {
+        replacing_[next.name] = {current, std::move(failed)};
+        return;
+    }
+    fail("the panel did not open");
+}
+
+void PanelController::FinishReplace(const std::string& name, const std::string& why) {
+    auto it = replacing_.find(name);
+    if (it == replacing_.end()) return;
+    PendingReplace pending = std::move(it->second);
+    replacing_.erase(it);
+    if (why.empty()) {
+        Close(pending.current);
+    } else {
+        Log::Error("keeping " + pending.current + ": " + why);
+        if (pending.failed) pending.failed(why);
+    }
 }
 
 void PanelController::AddPanelStack(const PanelType& type, const PanelParams& para) {

@@ -64,6 +64,14 @@ public:
     void Close(const std::string& name);
     template <class T> void Close() { Close(TypeNameOf<T>()); }
 
+    // Opens `next` in place of the live panel `current`: `current` is closed only once `next` is up (at
+    // once for a plain panel, at the end of the loading sequence for a heavy one). When `next` cannot
+    // open, now or while it builds, `current` stays as it is and `failed` gets the reason (logged too),
+    // so a failed open never leaves the screen empty.
+    using ReplaceFailed = std::function<void(const std::string& why)>;
+    void Replace(const std::string& current, const PanelType& next, const PanelParams& para,
+                 ReplaceFailed failed);
+
     void AddPanelStack(const PanelType& type, const PanelParams& para = {});
     template <class T> void AddPanelStack(const PanelParams& para = {}) {
         AddPanelStack(PanelType::Of<T>(), para);
@@ -90,7 +98,15 @@ public:
     // Expires with this manager (for routines and listeners that may outlive it).
     std::weak_ptr<const bool> Lifetime() const { return alive_; }
 
+    // Called by the loading sequence when the heavy panel `name` is up (`why` empty) or failed (`why`).
+    void FinishReplace(const std::string& name, const std::string& why);
+
 private:
+    struct PendingReplace {
+        std::string current;
+        ReplaceFailed failed;
+    };
+    std::map<std::string, PendingReplace> replacing_; // by the class being built
     void openNextPanel(std::string name);
     void OpenTop();
     static void TrackOpen(const std::string& name);

@@ -258,3 +258,44 @@ TEST_F(PanelTest, AButtonPressPlaysTheClickAnimationThenCallsBack) {
     EXPECT_FLOAT_EQ(go->transform().localScale.x, 2.0f);
     EXPECT_EQ(called, 1);
 }
+
+TEST_F(PanelTest, ReplacingAPanelClosesItOnlyOnceTheNextOneIsUp) {
+    std::vector<std::string> failures;
+    auto failed = [&](const std::string& why) { failures.push_back(why); };
+    ASSERT_NE(pc.Open<A>(), nullptr);
+
+    // The next panel cannot open: the current one stays, untouched, and the caller hears why.
+    g_calls.clear();
+    pc.Replace(TypeNameOf<A>(), PanelType::Named("DressPanel"), {}, failed);
+    Step(0.5);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("DressPanel"), std::string::npos) << failures[0];
+    EXPECT_NE(pc.Get<A>(), nullptr);
+    EXPECT_TRUE(pc.Get<A>()->panelObject()->activeInHierarchy());
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "OnClosing"), 0);
+
+    // A heavy panel that fails while it builds: the current one stays through the loading and after it.
+    pc.Replace(TypeNameOf<A>(), PanelType::Of<BrokenHeavyPanel>(), {}, failed);
+    EXPECT_NE(pc.Get<A>(), nullptr) << "kept while the next one builds";
+    Step(1.2);
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_NE(failures[1].find("no close button"), std::string::npos) << failures[1];
+    EXPECT_NE(pc.Get<A>(), nullptr);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "OnClosing"), 0);
+
+    // A heavy panel that builds: the current one closes once it is up.
+    pc.Replace(TypeNameOf<A>(), PanelType::Of<HeavyPanel>(), {}, failed);
+    Step(0.6);
+    EXPECT_NE(pc.Get<A>(), nullptr);
+    Step(0.6);
+    EXPECT_NE(pc.Get<HeavyPanel>(), nullptr);
+    Step(1.0);
+    EXPECT_EQ(pc.Get<A>(), nullptr);
+
+    // A plain panel: the current one closes at once.
+    pc.Replace(TypeNameOf<HeavyPanel>(), PanelType::Of<B>(), {}, failed);
+    EXPECT_NE(pc.Get<B>(), nullptr);
+    Step(1.0);
+    EXPECT_EQ(pc.Get<HeavyPanel>(), nullptr);
+    EXPECT_EQ(failures.size(), 2u);
+}

@@ -1,11 +1,11 @@
 #include "uikit/StartPanel.h"
 
 #include "frame/AssetPath.h"
+#include "frame/GardenTools.h"
 #include "frame/LanguageText.h"
 #include "frame/PanelController.h"
 #include "frame/Screen.h"
 #include "frame/UIEventListener.h"
-#include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 
 void StartPanel::OnInit() {
@@ -41,11 +41,11 @@ void StartPanel::Inited() {
 }
 
 void StartPanel::StartGame() {
-    auto& pc = PanelController::Instance();
-    pc.Close<StartPanel>();
-    try {
-        pc.Open("DressPanel");
-    } catch (const PanelError& e) {
-        Log::Error(std::string("StartPanel: ") + e.what());
-    }
+    // The start screen goes only once the dress panel is up; if that fails it stays, so the window is
+    // never left empty, and the user is told.
+    PanelController::Instance().Replace(PanelName(), PanelType::Named("DressPanel"), {},
+                                        [](const std::string&) {
+                                            GardenTools::Instance().ShowToastTip(
+                                                ToastType::Text, std::string("Sorry, this cannot open yet."));
+                                        });
 }

@@ -117,8 +117,10 @@ TEST(LaunchTest, StartsToTheStartScreenAndSyncsOnQuit) {
         ASSERT_TRUE(t.Tap("GameLanuch/CanvasRoot/Canvas/StartPanel/bg"));
         t.Frames(2);
         EXPECT_EQ(music->ClickCount(), clicksBefore + 1);
-        // The dress panel is not part of this build yet: the tap closes the start panel and reports it.
-        EXPECT_EQ(PanelController::Instance().Get<StartPanel>(), nullptr);
+        // The dress panel is not part of this build yet: the start panel stays (no empty window) and the
+        // failure is reported.
+        EXPECT_NE(PanelController::Instance().Get<StartPanel>(), nullptr);
+        EXPECT_TRUE(t.IsActive("GameLanuch/CanvasRoot/Canvas/StartPanel/bg"));
         bool reported = false;
         for (auto& e : launch.errors)
             reported = reported || e.find("DressPanel") != std::string::npos;
