@@ -11,8 +11,10 @@ namespace baselib {
 
 // Builder and reader of one length-prefixed message. The buffer holds the 4-byte little-endian
 // payload length followed by the payload; fields follow one another with no padding. Positions
-// count from the first payload byte. Writes that do not fit are skipped and reads past the data
-// give zero values; neither moves the position. Not thread-safe: one thread uses a stream at a time.
+// count from the first payload byte. A number that does not fit is not written and a number read past
+// the data gives zero; neither moves the position. Strings are the exception on both sides: their count
+// is written, or consumed, even when their bytes do not fit (see SerialString and DeserialString).
+// Not thread-safe: one thread uses a stream at a time.
 class NetBitStream {
 public:
     static constexpr int HEAD_LENGTH = 4;
@@ -30,7 +32,7 @@ public:
 
     // Resets the stream and writes the message id as the first payload byte.
     void BeginSerialMsg(std::uint8_t msgid);
-    // Each appends one field and returns false (writing nothing) when it does not fit.
+    // Each appends one number and returns false, writing nothing, when it does not fit.
     bool SerialBoolean(bool value);
     bool SerialByte(std::uint8_t value);
     bool SerialShort(std::int16_t value);
@@ -38,8 +40,11 @@ public:
     bool SerialInt32(std::int32_t value);
     bool SerialUInt32(std::uint32_t value);
     bool SerialFloat(float value);
-    // Writes the UTF-8 byte count, then the bytes if they fit after it. The bytes are never
-    // written without their count.
+    // Writes the UTF-8 byte count (an int), then the bytes; false when they do not all fit. A text
+    // longer than INT32_MAX bytes, or a count that does not fit, writes nothing. A count that fits whose
+    // bytes do not is still written (the position moves past it) and the bytes are not: a reader takes
+    // the count, finds the bytes missing and gives the empty string, as DeserialString says. The bytes
+    // are never written without their count.
     bool SerialString(std::string_view value);
     // Records the payload length in the header; call it after the last field, before sending.
     void EndSerialMsg();
