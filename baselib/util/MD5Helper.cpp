@@ -38,7 +38,9 @@ int MD5Helper::BuildFileMd5(const std::string& filename, std::string& filemd5) {
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1)
         return CErrCode::ERR_ASSET_FILE_NOT_FOUND;
-    std::vector<unsigned char> buffer(1 << 20);
+    // 64 KiB reads hash as fast as md5sum; 128 KiB and more triple the system time of the reads
+    // (measured on a 200 MB file: 0.04 s against 0.12 to 0.14 s).
+    std::vector<unsigned char> buffer(64 << 10);
     size_t n;
     while ((n = std::fread(buffer.data(), 1, buffer.size(), file.get())) > 0)
         if (EVP_DigestUpdate(ctx.get(), buffer.data(), n) != 1) return CErrCode::ERR_ASSET_FILE_NOT_FOUND;
