@@ -9,7 +9,7 @@ if(ZD_BUILD_TESTS)
     add_test(NAME layers_fixture
              COMMAND sh -c "sh \"$1\" \"$2\" layers.txt; echo \"exit code $?\"" sh ${zd_check_layers} ${zd_layer_fixture})
     set_tests_properties(layers_fixture PROPERTIES PASS_REGULAR_EXPRESSION
-        "^base/a/A.h:2: forbidden #include \"base/b/B.h\": base/a may not include base/b [^\n]*\nbase/c/C.h:1: no module of layers.txt holds this file[^\n]*\nmid/Mid.h:3: forbidden #include \"top/Top.h\": mid may not include top [^\n]*\n3 forbidden include[^\n]*\nexit code 1\n$")
+        "^base/a/A.h:2: forbidden #include \"base/b/B.h\": base/a may not include base/b [^\n]*\nbase/a/Up.h:2: #include \"../b/B.h\" climbs folders[^\n]*\nbase/c/C.h:1: no module of layers.txt holds this file[^\n]*\nmid/Mid.h:3: forbidden #include \"top/Top.h\": mid may not include top [^\n]*\n4 forbidden include[^\n]*\nexit code 1\n$")
     add_test(NAME layers_cycle
              COMMAND sh -c "sh \"$1\" \"$2\" ../cycle.txt 2>&1; echo \"exit code $?\"" sh ${zd_check_layers} ${zd_layer_fixture})
     set_tests_properties(layers_cycle PROPERTIES PASS_REGULAR_EXPRESSION

@@ -109,6 +109,13 @@ FNR == 1 {
     inc = $0
     sub(/^[^"]*"/, "", inc)
     sub(/".*/, "", inc)
+    # A path relative to the including file would slip past the table: includes name their path from
+    # the source root.
+    if (inc ~ /^\.\.?\//) {
+        print FILENAME ":" FNR ": #include \"" inc "\" climbs folders: name the path from the source root"
+        ++errors
+        next
+    }
     to = owner(inc)
     if (to == "" || ((from, to) in allowed)) next
     list = ""

@@ -24,7 +24,14 @@ for r in $roots; do
         exit 2
     fi
 done
+# A folder with a layer table of its own is a tree apart (the check's own fixture): it is not scanned.
 # shellcheck disable=SC2086 # the roots are plain folder names
-files=$(find $roots -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.cc' -o -name '*.inl' \) | sort)
+apart=$(find $roots -mindepth 1 -name layers.txt -exec dirname {} \; | sort -u)
+prune=
+for a in $apart; do
+    prune="$prune -path $a -o"
+done
+# shellcheck disable=SC2086 # the roots and folders are plain names
+files=$(find $roots \( $prune -false \) -prune -o -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.cc' -o -name '*.inl' \) -print | sort)
 # shellcheck disable=SC2086 # source paths hold no blanks
 exec awk -v table="$table" -f "$here/check-layers.awk" "$table" $files
