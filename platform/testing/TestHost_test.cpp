@@ -5,6 +5,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/testing/TestHost.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
@@ -92,4 +93,24 @@ TEST_F(HostFixture, AChildRemovedAtOnceIsGoneFromTheIndicesAndFromTheFrameDrawnT
     EXPECT_EQ(Pixel(5, 20), kRed);
     EXPECT_EQ(Pixel(35, 20), kYellow);
     EXPECT_EQ(Scene::PendingDestroyCount(), 0u); // deleted at the end of that frame
+}
+
+TEST_F(HostFixture, ATapOnASeeThroughPixelOfAFullCanvasLayerReachesTheButtonBeneath) {
+    Image* buttonImage = AddImage(canvas, "button", 0, 0, W, H, kBlue);
+    int clicks = 0;
+    buttonImage->gameObject()->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    // A part layer over the whole canvas whose picture is opaque on the left half only.
+    std::vector<std::uint8_t> px(2 * 1 * 4, 255);
+    px[7] = 0;
+    Image* layer = AddImage(canvas, "layer", 0, 0, W, H, Color::White());
+    layer->sprite = Sprite::FromTexture(std::make_shared<Texture2D>(2, 1, std::move(px)));
+    t.Frame();
+
+    t.TapAt({35, 20});
+    EXPECT_EQ(clicks, 0) << "without a threshold the layer's whole rectangle takes the tap";
+    layer->alphaHitTestMinimumThreshold = 0.5f;
+    t.TapAt({35, 20});
+    EXPECT_EQ(clicks, 1) << "the see-through half lets the tap fall through";
+    t.TapAt({5, 20});
+    EXPECT_EQ(clicks, 1) << "the opaque half still takes it";
 }
