@@ -8,7 +8,6 @@
 #include "platform/core/Texture2D.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/MonoBehaviour.h"
-#include "platform/time/TweenShortcuts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "platform/ui/TweenShortcuts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -123,7 +123,7 @@ struct Fixture {
     EventSystem events{&scene};
     Fixture() {
         BuildDressScreen(scene);
-        scene.Update(0);
+        scene.Update();
         Layout::Resolve(scene, {1080, 1920});
     }
 };

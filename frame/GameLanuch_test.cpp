@@ -58,7 +58,7 @@ protected:
     }
     void Frame() {
         time.Step(1.0 / 60);
-        scene.Update(1.0f / 60);
+        scene.Update();
         Scene::FlushDestroyed();
     }
 

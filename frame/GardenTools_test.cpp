@@ -29,7 +29,7 @@ protected:
         while (now + 1e-9 < seconds) {
             time.Step(0.05);
             now += 0.05;
-            scene.Update(0.05f);
+            scene.Update();
         }
     }
     // The texts on screen, in pool order.

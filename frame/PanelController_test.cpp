@@ -82,7 +82,7 @@ protected:
     void Step(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.1) {
             time.Step(0.1);
-            scene.Update(0.1f);
+            scene.Update();
             Scene::FlushDestroyed();
         }
     }

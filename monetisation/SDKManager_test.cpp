@@ -48,7 +48,7 @@ TEST(SDKManagerTest, StartsAttributionAndBothAnalyticsServices) {
     ASSERT_NE(TrackingSDK::Instance().Service(), nullptr);
     EXPECT_NE(AnalyticsController::Instance().analyticsInstance, nullptr);
 
-    scene.Update(0.016f); // the attribution object starts the service, which reports at once
+    scene.Update(); // the attribution object starts the service, which reports at once
     EXPECT_EQ(fake->calls, (std::vector<std::string>{"debug off", "init key id +listener", "start"}));
     EXPECT_TRUE(box.Logged("gives no AttributionInit")); // this sandbox has no template: build settings
     EXPECT_NE(TrackingSDK::Instance().Service()->UserProperties().find("\"source\":\"ads_net\""),
@@ -83,7 +83,7 @@ TEST(SDKManagerTest, TheAttributionObjectTakesItsSettingsFromItsTemplate) {
         manager.appID = c.appID;
         manager.attributionService = fake;
         manager.Init();
-        scene.Update(0.016f);
+        scene.Update();
         EXPECT_EQ(fake->calls, (std::vector<std::string>{"debug on", c.init, "start"}));
         Object::Destroy(scene.Find("AttributionInit"));
         Scene::FlushDestroyed();

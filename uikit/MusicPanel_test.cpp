@@ -18,7 +18,7 @@ TEST(MusicPanelTest, TheSwitchDrivesTheMusicAndTheClickSound) {
     LocalDataManager::Instance().init();
     Scene scene;
     auto* music = scene.CreateRoot("MusicPanel")->AddComponent<MusicPanel>();
-    scene.Update(0.016f); // Start: the music plays on awake while the switch is on
+    scene.Update(); // Start: the music plays on awake while the switch is on
     EXPECT_TRUE(music->IsMusic());
     EXPECT_TRUE(music->DressMusic->isPlaying());
 
@@ -38,6 +38,6 @@ TEST(MusicPanelTest, TheSwitchDrivesTheMusicAndTheClickSound) {
     LocalDataManager::Instance().SaveGlobleData<bool>("IsMusic", false);
     Scene other;
     auto* quiet = other.CreateRoot("MusicPanel")->AddComponent<MusicPanel>();
-    other.Update(0.016f);
+    other.Update();
     EXPECT_FALSE(quiet->DressMusic->isPlaying());
 }

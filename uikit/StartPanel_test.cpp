@@ -32,7 +32,7 @@ TEST(StartPanelTest, ATapWhoseNextPanelCannotOpenKeepsTheStartScreenAndSaysSo) {
     auto step = [&](double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.05) {
             time.Step(0.05);
-            scene.Update(0.05f);
+            scene.Update();
             Scene::FlushDestroyed();
         }
     };

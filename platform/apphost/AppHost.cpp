@@ -306,8 +306,7 @@ void AppHost::StepFrame(double manualDelta) {
     PlaceContent();
     SyncDevice();
     Guarded("selection", [&] { events_->UpdateSelected(); });
-    const Clock& c = *clock_;
-    Guarded("Update", [&] { scene_->Update(c.deltaTime(), c.unscaledDeltaTime()); });
+    Guarded("Update", [&] { scene_->Update(); });
     Guarded("routines", [&] { routines_->RunFrame(); });
     Guarded("tweens", [&] { tweens_->Update(); });
     Guarded("LateUpdate", [&] { scene_->LateUpdate(); });

@@ -498,7 +498,7 @@ TEST_F(InputTest, ButtonsInAScrollRectScrollWhenDragged) {
     auto* button = cell->AddComponent<Button>();
     int clicks = 0;
     button->onClick.AddListener([&] { ++clicks; });
-    scene.Update(0);
+    scene.Update();
     Resolve();
 
     Tap({200, 250});

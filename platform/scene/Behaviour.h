@@ -8,7 +8,7 @@
 //   OnDestroy   once, when it is deleted (Scene::FlushDestroyed, or with its scene), if Awake ran.
 // Objects outside a scene (templates) get no callbacks. Callbacks may change the tree: structural
 // changes made during a walk are safe (destruction is deferred to the end of the frame).
-// Frame time: Scene::Update(deltaTime) stores the frame's delta; read it with Scene::DeltaTime().
+// Frame time is not kept here: behaviours read the frame clock of the time module (Time::deltaTime()).
 #include "platform/scene/Component.h"
 
 class Behaviour : public Component {

@@ -94,10 +94,7 @@ bool Live(const Behaviour* b) {
 }
 } // namespace
 
-void Scene::Update(float deltaTime, float unscaledDeltaTime) {
-    deltaTime_ = deltaTime;
-    unscaledDeltaTime_ = unscaledDeltaTime < 0 ? deltaTime : unscaledDeltaTime;
-    ++frameCount_;
+void Scene::Update() {
     auto list = Snapshot();
     for (auto& h : list)
         if (Behaviour* b = h.Get(); b && !b->started_ && Live(b)) {

@@ -58,7 +58,7 @@ protected:
         Log::SetSink(nullptr);
     }
     void Frame() {
-        scene.Update(1.0f / 60);
+        scene.Update();
         scene.LateUpdate();
         Scene::FlushDestroyed();
     }
@@ -72,15 +72,14 @@ TEST_F(SceneTest, LifecycleRunsInOrder) {
     GameObject* go = scene.CreateRoot("a");
     auto* r = go->AddComponent<Recorder>("a");
     EXPECT_EQ(Take(), (V{"a:Awake", "a:OnEnable"}));
-    scene.Update(0.5f);
+    scene.Update();
     EXPECT_EQ(Take(), (V{"a:Start", "a:Update"}));
-    EXPECT_FLOAT_EQ(Scene::DeltaTime(), 0.5f);
     scene.LateUpdate();
-    scene.Update(0.1f);
+    scene.Update();
     EXPECT_EQ(Take(), (V{"a:LateUpdate", "a:Update"}));
 
     r->SetEnabled(false);
-    scene.Update(0.1f);
+    scene.Update();
     go->SetActive(false); // already disabled: nothing more
     EXPECT_EQ(Take(), (V{"a:OnDisable"}));
     go->SetActive(true);
@@ -100,12 +99,12 @@ TEST_F(SceneTest, InactiveObjectsWaitForActivation) {
     child->AddComponent<Recorder>("c");
     EXPECT_FALSE(child->activeInHierarchy());
     EXPECT_TRUE(child->activeSelf());
-    scene.Update(0.1f);
+    scene.Update();
     EXPECT_TRUE(Take().empty());
 
     parent->SetActive(true);
     EXPECT_EQ(Take(), (V{"c:Awake", "c:OnEnable"}));
-    scene.Update(0.1f);
+    scene.Update();
     EXPECT_EQ(Take(), (V{"c:Start", "c:Update"}));
 
     // A behaviour disabled before activation still wakes, but is not enabled.
@@ -137,7 +136,7 @@ TEST_F(SceneTest, CallbackMayDestroyItsOwnPanelWhileTheTreeIsWalked) {
     panel->CreateChild("later")->AddComponent<Recorder>("later");
     GameObject* survivor = scene.CreateRoot("survivor");
     survivor->AddComponent<Recorder>("s");
-    scene.Update(0.1f);
+    scene.Update();
     Take();
 
     Handle<GameObject> hPanel(panel), hButton(button);
@@ -148,7 +147,7 @@ TEST_F(SceneTest, CallbackMayDestroyItsOwnPanelWhileTheTreeIsWalked) {
         // Still there until the end of the frame.
         EXPECT_EQ(scene.Find("panel/button"), self.gameObject());
     };
-    scene.Update(0.1f);
+    scene.Update();
     // The rest of the closing panel gets no more frame callbacks; everything stays valid.
     EXPECT_EQ(Take(), (V{"closer:Update", "s:Update"}));
     EXPECT_TRUE(hPanel.Get() && hButton.Get() && hCloser.Get());
@@ -176,7 +175,7 @@ TEST_F(SceneTest, DetachAndDestroyTakesObjectsOutOfTheTreeAtOnceAndDeletesThemAt
         part->CreateChild(n)->AddComponent<Recorder>(n);
     GameObject* survivor = scene.CreateRoot("survivor");
     survivor->AddComponent<Recorder>("s");
-    scene.Update(0.1f);
+    scene.Update();
     Take();
 
     Handle<GameObject> old0(part->GetChild(0)), old1(part->GetChild(1));
@@ -195,7 +194,7 @@ TEST_F(SceneTest, DetachAndDestroyTakesObjectsOutOfTheTreeAtOnceAndDeletesThemAt
         part->CreateChild("n0")->AddComponent<Recorder>("n0");
         EXPECT_EQ(part->GetChild(0)->name, "n0");
     };
-    scene.Update(0.1f);
+    scene.Update();
     // OnDisable at removal; removed layers get no further frame callbacks, the new one joins at once.
     EXPECT_EQ(Take(), (V{"l0:Update", "l0:OnDisable", "l2:OnDisable", "l1:OnDisable", "n0:Awake",
                          "n0:OnEnable", "s:Update"}));
@@ -440,10 +439,10 @@ TEST_F(SceneTest, BehavioursCreatedDuringUpdateStartNextFrame) {
         self.onUpdate = nullptr;
         self.gameObject()->CreateChild("new")->AddComponent<Recorder>("new");
     };
-    scene.Update(0.1f);
+    scene.Update();
     EXPECT_EQ(Take(), (V{"spawner:Awake", "spawner:OnEnable", "spawner:Start", "spawner:Update", "new:Awake",
                          "new:OnEnable"}));
-    scene.Update(0.1f);
+    scene.Update();
     EXPECT_EQ(Take(), (V{"new:Start", "spawner:Update", "new:Update"}));
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
+#include "platform/time/Clock.h"
 #include "platform/ui/Utf8.h"
 
 #include <algorithm>
@@ -208,7 +208,7 @@ void InputField::OnDisable() {
 
 void InputField::Update() {
     Selectable::Update();
-    if (isFocused()) blink_ += Scene::UnscaledDeltaTime();
+    if (isFocused()) blink_ += Time::unscaledDeltaTime();
 }
 
 void InputField::RemapReferences(const CloneMap& map) {

@@ -4,7 +4,7 @@
 // started through the text input hook. The caret counts characters (code points), never bytes, so
 // editing never splits a UTF-8 sequence. onValueChanged runs on every edit, onEndEdit when the field
 // loses focus (Return on a single line, a press elsewhere, DeactivateInputField, disabling it).
-// Caret blink runs on Scene::UnscaledDeltaTime().
+// Caret blink runs on the frame clock's unscaled delta (Time::unscaledDeltaTime()).
 #include "platform/scene/Event.h"
 #include "platform/ui/Key.h"
 #include "platform/ui/Selectable.h"

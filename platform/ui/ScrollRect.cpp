@@ -1,7 +1,7 @@
 #include "platform/ui/ScrollRect.h"
 
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
+#include "platform/time/Clock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -186,7 +186,7 @@ void ScrollRect::OnScroll(PointerEventData& e) {
 void ScrollRect::LateUpdate() {
     RectTransform* c = content.Get();
     if (!c) return;
-    const float dt = Scene::UnscaledDeltaTime();
+    const float dt = Time::unscaledDeltaTime();
     Vector2 offset = CalculateOffset({});
     if (dt > 0 && !t_.dragging && (!(offset == Vector2{}) || !(velocity == Vector2{}))) {
         Vector2 pos = c->anchoredPosition;

@@ -3,7 +3,8 @@
 // child that does not take the drag itself. Elastic movement lets the content be pulled past its edges
 // and springs back (elasticity: the spring's smoothing time in seconds); with inertia the content keeps
 // moving after release and slows by decelerationRate per second. Motion runs in LateUpdate on
-// Scene::UnscaledDeltaTime(). normalizedPosition is (0,0) at the bottom-left of the content.
+// the frame clock's unscaled delta (Time::unscaledDeltaTime()). normalizedPosition is (0,0) at the
+// bottom-left of the content.
 #include "platform/scene/Event.h"
 #include "platform/scene/PointerHandlers.h"
 #include "platform/scene/RectTransform.h"

@@ -1,6 +1,7 @@
 #include "platform/ui/ScrollRect.h"
 
 #include "platform/scene/Scene.h"
+#include "platform/time/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,8 @@ protected:
         Frame(0); // Start
     }
     void Frame(float dt) {
-        scene.Update(dt);
+        clock.Advance(dt);
+        scene.Update();
         scene.LateUpdate();
     }
     PointerEventData At(float x, float y) {
@@ -43,6 +45,8 @@ protected:
         scroll->OnDrag(e);
     }
     float Y() const { return content->anchoredPosition.y; }
+    Clock clock;
+    ScopedClock clockScope{clock};
     Scene scene;
     ScrollRect* scroll = nullptr;
     RectTransform* content = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/time/Clock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -38,6 +39,13 @@ protected:
         e.position = e.pressPosition = {x, y};
         return e;
     }
+    // Runs one frame `dt` seconds after the last on the test's own clock.
+    void Frame(double dt) {
+        clock.Advance(dt);
+        scene.Update();
+    }
+    Clock clock;
+    ScopedClock clockScope{clock};
     Scene scene;
     std::vector<std::string> logged;
 };
@@ -95,7 +103,7 @@ TEST_F(WidgetTest, ButtonTintsItsGraphicByStateAndClicks) {
     auto* group = holder->AddComponent<CanvasGroup>();
     go->SetParent(holder);
     group->interactable = false;
-    scene.Update(0.1f);
+    Frame(0.1);
     EXPECT_EQ(b->currentSelectionState(), Selectable::SelectionState::Disabled);
     EXPECT_EQ(img->tintColor, (Color{50, 50, 50, 128}));
     b->OnPointerClick(e);
@@ -103,7 +111,7 @@ TEST_F(WidgetTest, ButtonTintsItsGraphicByStateAndClicks) {
     group->ignoreParentGroups = false;
     auto* inner = go->AddComponent<CanvasGroup>();
     inner->ignoreParentGroups = true;
-    scene.Update(0.1f);
+    Frame(0.1);
     b->OnPointerClick(e);
     EXPECT_EQ(clicks, 2) << "a group that ignores its parents decides alone";
     EXPECT_FLOAT_EQ(CanvasGroup::GroupAlpha(go), 1);
@@ -135,7 +143,7 @@ protected:
 
 TEST_F(ToggleTest, GroupKeepsExactlyOneOn) {
     Build(scene.CreateRoot("tabs"));
-    scene.Update(0.1f); // the group starts: none on, so the first is switched on
+    Frame(0.1); // the group starts: none on, so the first is switched on
     EXPECT_TRUE(toggles[0]->isOn());
     EXPECT_EQ(calls, (std::vector<std::string>{"0+"}));
     calls.clear();
@@ -177,7 +185,7 @@ TEST_F(ToggleTest, ClonedPanelGetsItsOwnGroup) {
     toggles[2]->SetIsOnWithoutNotify(true);
     GameObject* a = Instantiate(tmpl.get(), scene.CreateRoot("a"));
     GameObject* b = Instantiate(tmpl.get(), scene.CreateRoot("b"));
-    scene.Update(0.1f);
+    Frame(0.1);
     auto* ga = a->GetComponent<ToggleGroup>();
     auto* ta0 = a->Find("t0")->GetComponent<Toggle>();
     auto* tb1 = b->Find("t1")->GetComponent<Toggle>();
@@ -373,9 +381,9 @@ TEST_F(InputFieldTest, CharacterLimitContentTypeAndLines) {
 
 TEST_F(InputFieldTest, FocusEndsWhenDisabledOrAnotherFieldTakesItAndTheCaretBlinks) {
     field->ActivateInputField();
-    scene.Update(0.3f);
+    Frame(0.3);
     EXPECT_TRUE(field->caretVisible());
-    scene.Update(0.4f);
+    Frame(0.4);
     EXPECT_FALSE(field->caretVisible()) << "0.85 blinks a second: hidden in the second half";
     field->ProcessTextInput("x");
     EXPECT_TRUE(field->caretVisible()) << "typing shows the caret again";

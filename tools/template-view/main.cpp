@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     }
     if (!instance) return 1;
     // One frame: Start runs (toggle groups settle, sliders place their fill), then layout and drawing.
-    scene.Update(0);
+    scene.Update();
     scene.LateUpdate();
     Layout::Resolve(scene, renderer->ScreenSize());
     renderer->Draw(scene);

@@ -1,4 +1,4 @@
-#include "platform/time/TweenShortcuts.h"
+#include "platform/ui/TweenShortcuts.h"
 
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"

@@ -1,9 +1,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/time/TimeTestSupport.h"
-#include "platform/time/TweenShortcuts.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TweenShortcuts.h"
 
 #include <gtest/gtest.h>
 
