@@ -1,4 +1,5 @@
-// The dress screen's worst case drawn off-screen at 1080 x 1920, per backend, plus its layout pass.
+// The dress screen's worst case drawn off-screen at 1080 x 1920 (and at 2160 x 3840, a portrait 4K
+// screen, where every picture is drawn at twice its own size), per backend, plus its layout pass.
 // Counters: uploads and text renders per frame in the timed (steady) loop; both should be 0.
 #include "platform/core/Material.h"
 #include "platform/core/Sprite.h"
@@ -14,10 +15,10 @@
 namespace {
 // mode 0: nothing changes; 1: one tab changes colour every frame (the rest stays cached);
 // 2: no cached layers at all (every graphic drawn every frame, as when everything moves).
-void DressFrame(benchmark::State& state, RenderBackend backend, int mode = 0) {
+void DressFrame(benchmark::State& state, RenderBackend backend, int mode = 0, int scale = 1) {
     Scene scene;
     auto built = DressScene::Build(scene);
-    auto renderer = Renderer::CreateOffscreen(1080, 1920, backend);
+    auto renderer = Renderer::CreateOffscreen(1080 * scale, 1920 * scale, backend);
     if (!renderer || renderer->Backend() != backend) {
         state.SkipWithError("backend not available");
         return;
@@ -46,6 +47,8 @@ void DressFrame(benchmark::State& state, RenderBackend backend, int mode = 0) {
     state.counters["drawCalls/frame"] = static_cast<double>(after.drawCalls - before.drawCalls) / frames;
     state.counters["composes/frame"] =
         static_cast<double>(after.layerComposes - before.layerComposes) / frames;
+    state.counters["stretches/frame"] = static_cast<double>(after.stretches - before.stretches) / frames;
+    state.counters["stretchMiB"] = static_cast<double>(renderer->Textures().StretchBytes()) / (1 << 20);
 }
 
 void BM_DressFrameSoftware(benchmark::State& state) {
@@ -56,6 +59,15 @@ void BM_DressFrameSoftwareOneChange(benchmark::State& state) {
 }
 void BM_DressFrameSoftwareNoLayers(benchmark::State& state) {
     DressFrame(state, RenderBackend::Software, 2);
+}
+void BM_DressFrameSoftware4K(benchmark::State& state) {
+    DressFrame(state, RenderBackend::Software, 0, 2);
+}
+void BM_DressFrameSoftwareOneChange4K(benchmark::State& state) {
+    DressFrame(state, RenderBackend::Software, 1, 2);
+}
+void BM_DressFrameSoftwareNoLayers4K(benchmark::State& state) {
+    DressFrame(state, RenderBackend::Software, 2, 2);
 }
 void BM_DressFrameGles2(benchmark::State& state) {
     DressFrame(state, RenderBackend::Gles2);
@@ -113,6 +125,9 @@ void BM_DressLayout(benchmark::State& state) {
 BENCHMARK(BM_DressFrameSoftware)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_DressFrameSoftwareOneChange)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_DressFrameSoftwareNoLayers)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_DressFrameSoftware4K)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_DressFrameSoftwareOneChange4K)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_DressFrameSoftwareNoLayers4K)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_DressFrameGles2)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_DressFirstFrameSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterOverlayDrag)->Unit(benchmark::kMillisecond);

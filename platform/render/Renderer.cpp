@@ -120,7 +120,9 @@ struct GraphicDrawer {
         return {w.x - ox, height - w.y - oy};
     }
 
-    void SetColor(SDL_Texture* tex, const TextureCache::Drawable& d, Color c, float alpha) {
+    // Sets the colour and alpha modulation of `tex` (a copy drawn for `d`); true when the draw then
+    // needs no blending (it writes every pixel it covers, opaque).
+    bool SetColor(SDL_Texture* tex, const TextureCache::Drawable& d, Color c, float alpha) {
         const auto a = static_cast<Uint8>(std::clamp(c.a / 255.0f * alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
         if (d.colorBaked)
             SDL_SetTextureColorMod(tex, 255, 255, 255);
@@ -128,34 +130,71 @@ struct GraphicDrawer {
             SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, a);
         // An opaque picture drawn at full opacity needs no blending: a plain copy is much faster.
-        SDL_SetTextureBlendMode(tex, d.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const bool plain = d.opaque && a == 255;
+        SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        return plain;
     }
 
-    // Draws `src` (texels, top-left origin) of the texture into the local rectangle `dst` (y up).
-    void Quad(SDL_Texture* tex, SDL_Rect src, Rect dst) {
+    // The whole pixels SDL fills for a local rectangle drawn axis-aligned: it truncates the screen
+    // rectangle's position and size. A size within half a pixel of `texels` (a text rendered for its
+    // scale, a picture at its own size give or take rounding) is taken as that size, drawn unscaled.
+    SDL_Rect Pixels(Rect local, int texelsW, int texelsH) const {
+        const SDL_FPoint a = ToScreen({local.x, local.y}), b = ToScreen({local.xMax(), local.yMax()});
+        const float x = std::min(a.x, b.x), y = std::min(a.y, b.y), w = std::fabs(b.x - a.x),
+                    h = std::fabs(b.y - a.y);
+        SDL_Rect px{static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
+        if (std::lround(w) == texelsW) px.w = texelsW;
+        if (std::lround(h) == texelsH) px.h = texelsH;
+        return px;
+    }
+
+    // Draws `src` (texels, top-left origin) of the copy `d` into the local rectangle `dst` (y up) in
+    // colour `c` at `alpha`. `whole` and `wholeSrc`, when given, are the rectangle and texels of the
+    // entire picture `src` and `dst` are a part of (a fill): a resized copy is made of the entire
+    // picture, so that a fill moving over it draws parts of one copy.
+    void Quad(const TextureCache::Drawable& d, Color c, float alpha, SDL_Rect src, Rect dst,
+              const Rect* whole = nullptr, const SDL_Rect* wholeSrc = nullptr) {
         const Placement p = Decompose(world);
-        if (p.sx == 0 || p.sy == 0 || dst.width <= 0 || dst.height <= 0) return;
+        if (p.sx == 0 || p.sy == 0 || dst.width <= 0 || dst.height <= 0 || src.w <= 0 || src.h <= 0) return;
         int flip = SDL_FLIP_NONE;
-        SDL_FRect out;
-        double angle = 0;
-        if (p.axisAligned) {
-            const SDL_FPoint a = ToScreen({dst.x, dst.y}), b = ToScreen({dst.xMax(), dst.yMax()});
-            out = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-            if (p.sx < 0) flip |= SDL_FLIP_HORIZONTAL;
-            if (p.sy < 0) flip |= SDL_FLIP_VERTICAL;
-        } else {
-            const SDL_FPoint c = ToScreen(dst.center());
+        if (p.sx < 0) flip |= SDL_FLIP_HORIZONTAL;
+        if (p.sy < 0) flip |= SDL_FLIP_VERTICAL;
+        if (!p.axisAligned) {
+            const SDL_FPoint c0 = ToScreen(dst.center());
             const float w = dst.width * std::fabs(p.sx), h = dst.height * std::fabs(p.sy);
-            out = {c.x - w / 2, c.y - h / 2, w, h};
-            angle = -p.degrees;
-            if (p.sx < 0) flip |= SDL_FLIP_HORIZONTAL;
-            if (p.sy < 0) flip |= SDL_FLIP_VERTICAL;
+            const SDL_FRect out{c0.x - w / 2, c0.y - h / 2, w, h};
+            SetColor(d.texture, d, c, alpha);
+            r.BeforeDraw(nullptr, false);
+            ++r.stats_.drawCalls;
+            SDL_RenderCopyExF(sdl, d.texture, &src, &out, -p.degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+            return;
         }
+        SDL_Rect px = Pixels(dst, src.w, src.h);
+        if (px.w <= 0 || px.h <= 0) return;
+        SDL_Texture* tex = d.texture;
+        SDL_Rect from = src;
+        if (px.w != src.w || px.h != src.h || flip != SDL_FLIP_NONE) {
+            // SDL's software renderer scales and mirrors far slower than it copies: draw from a copy
+            // stretched and mirrored to the drawn pixels once.
+            const SDL_Rect allSrc = wholeSrc ? *wholeSrc : src;
+            const SDL_Rect all = whole ? Pixels(*whole, allSrc.w, allSrc.h) : px;
+            if (SDL_Texture* st = r.textures_->Stretched(d, allSrc, all.w, all.h, flip)) {
+                SDL_Rect part{px.x - all.x, px.y - all.y, px.w, px.h};
+                const SDL_Rect bounds{0, 0, all.w, all.h};
+                if (!SDL_IntersectRect(&part, &bounds, &part)) return;
+                px = {all.x + part.x, all.y + part.y, part.w, part.h};
+                tex = st;
+                from = part;
+                flip = SDL_FLIP_NONE;
+            }
+        }
+        const bool plain = SetColor(tex, d, c, alpha);
+        r.BeforeDraw(&px, plain);
         ++r.stats_.drawCalls;
-        if (flip == SDL_FLIP_NONE && angle == 0)
-            SDL_RenderCopyF(sdl, tex, &src, &out);
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopy(sdl, tex, &from, &px);
         else
-            SDL_RenderCopyExF(sdl, tex, &src, &out, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyEx(sdl, tex, &from, &px, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
 
     // A filled polygon (a fan around points[0]) with optional texture coordinates (0..1, top-left).
@@ -174,6 +213,7 @@ struct GraphicDrawer {
             indices.push_back(static_cast<int>(i));
             indices.push_back(static_cast<int>(i + 1));
         }
+        r.BeforeDraw(nullptr, false);
         ++r.stats_.drawCalls;
         SDL_RenderGeometry(sdl, tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
                            static_cast<int>(indices.size()));
@@ -186,6 +226,9 @@ struct GraphicDrawer {
             const SDL_FPoint p0 = ToScreen({dst.x, dst.y}), p1 = ToScreen({dst.xMax(), dst.yMax()});
             const SDL_FRect out{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x),
                                 std::fabs(p1.y - p0.y)};
+            const SDL_Rect px{static_cast<int>(out.x), static_cast<int>(out.y), static_cast<int>(out.w),
+                              static_cast<int>(out.h)};
+            r.BeforeDraw(&px, a == 255);
             SDL_SetRenderDrawBlendMode(sdl, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, a);
             ++r.stats_.drawCalls;
@@ -284,6 +327,7 @@ std::unique_ptr<Renderer> Renderer::CreateWindow(const std::string& title, int w
     r->measurer_ = std::make_unique<Measurer>(*r->text_);
     Text::SetMeasurer(r->measurer_.get());
     SDL_GetRendererOutputSize(r->renderer_, &r->width_, &r->height_);
+    r->UpdateStretchBudget();
     return r;
 }
 
@@ -328,6 +372,7 @@ bool Renderer::Init(RenderBackend backend, int width, int height) {
     text_ = std::make_unique<TextRenderer>(renderer_);
     measurer_ = std::make_unique<Measurer>(*text_);
     Text::SetMeasurer(measurer_.get());
+    UpdateStretchBudget();
     return true;
 }
 
@@ -365,6 +410,7 @@ bool Renderer::Resize(int width, int height) {
         }
         const auto uploads = stats_.textureUploads + textures_->Uploads();
         const auto renders = stats_.textRenders + text_->Renders();
+        const auto stretches = stats_.stretches + textures_->StretchesMade();
         if (&Text::Measurer() == measurer_.get()) Text::SetMeasurer(nullptr);
         ClearLayers();
         measurer_.reset();
@@ -380,11 +426,13 @@ bool Renderer::Resize(int width, int height) {
         Text::SetMeasurer(measurer_.get());
         stats_.textureUploads = uploads;
         stats_.textRenders = renders;
+        stats_.stretches = stretches;
     } else {
         SDL_SetWindowSize(window_, width, height);
     }
     width_ = width;
     height_ = height;
+    UpdateStretchBudget();
     return true;
 }
 
@@ -404,15 +452,24 @@ void Renderer::SetFrameRect(Rect frame, Color bars) {
     }
 }
 
+// Stretched copies may take four frames' worth of pixels (at least 48 MiB): the pictures of a full
+// screen at a size other than their own, with room to spare for a second screen fading in.
+void Renderer::UpdateStretchBudget() {
+    const std::size_t frame = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+    if (textures_) textures_->SetStretchBudget(std::max<std::size_t>(48u << 20, 4 * frame));
+}
+
 void Renderer::BeginFrame() {
     if (backend_ != RenderBackend::Software) {
         if (backend_ == RenderBackend::Window) {
             SDL_SetRenderTarget(renderer_, nullptr);
+            const int w = width_, h = height_;
             SDL_GetRendererOutputSize(renderer_, &width_, &height_);
             if (frameRect_.width >= 1) {
                 width_ = static_cast<int>(frameRect_.width);
                 height_ = static_cast<int>(frameRect_.height);
             }
+            if (w != width_ || h != height_) UpdateStretchBudget();
         }
         int tw = 0, th = 0;
         if (target_) SDL_QueryTexture(target_, nullptr, nullptr, &tw, &th);
@@ -426,12 +483,25 @@ void Renderer::BeginFrame() {
         SDL_SetRenderTarget(renderer_, target_);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clearPending_ = true;
+}
+
+void Renderer::BeforeDraw(const SDL_Rect* area, bool opaque) {
+    if (!clearPending_ || composing_) return;
+    clearPending_ = false;
+    // A first draw that writes every pixel of the target leaves nothing of a clear to see.
+    if (area && opaque && area->x <= 0 && area->y <= 0 && area->x + area->w >= width_ &&
+        area->y + area->h >= height_ && !SDL_RenderIsClipEnabled(renderer_)) {
+        ++stats_.clearsSkipped;
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
     SDL_RenderClear(renderer_);
 }
 
 void Renderer::EndFrame() {
+    BeforeDraw(nullptr, false);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
     if (stats_.frames % 30 == 0) {
@@ -659,6 +729,7 @@ bool Renderer::DrawCached(GameObject& go, const Walk& walk) {
     if (!e.texture) return true; // nothing of it is on the screen
     const SDL_Rect dst{e.x - static_cast<int>(originX_), e.y - static_cast<int>(originY_), e.w, e.h};
     SDL_SetTextureBlendMode(e.texture, e.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    BeforeDraw(&dst, e.opaque);
     ++stats_.drawCalls;
     SDL_RenderCopy(renderer_, e.texture, nullptr, &dst);
     return true;
@@ -802,8 +873,9 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool b
                              static_cast<int>(tr.height)};
                 auto drawable = textures_->Get(sprite->texture, g->material, color);
                 if (!drawable.texture) continue;
-                d.SetColor(drawable.texture, drawable, color, walk.alpha);
                 if (image->type == Image::Type::Filled) {
+                    const Rect wholeDst = dst;
+                    const SDL_Rect wholeSrc = src;
                     const float f = image->FillAmount();
                     if (f <= 0) continue;
                     switch (image->fillMethod) {
@@ -815,7 +887,7 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool b
                         }
                         dst.width *= f;
                         src.w -= cut;
-                        d.Quad(drawable.texture, src, dst);
+                        d.Quad(drawable, color, walk.alpha, src, dst, &wholeDst, &wholeSrc);
                         continue;
                     }
                     case Image::FillMethod::Vertical: {
@@ -826,7 +898,7 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool b
                             src.y += cut;
                         dst.height *= f;
                         src.h -= cut;
-                        d.Quad(drawable.texture, src, dst);
+                        d.Quad(drawable, color, walk.alpha, src, dst, &wholeDst, &wholeSrc);
                         continue;
                     }
                     default: {
@@ -886,7 +958,7 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool b
                     }
                     }
                 }
-                d.Quad(drawable.texture, src, dst);
+                d.Quad(drawable, color, walk.alpha, src, dst);
             } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
                 if (!raw->texture) {
                     d.SolidRect(rect, color, walk.alpha);
@@ -894,7 +966,6 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool b
                 }
                 auto drawable = textures_->Get(raw->texture, g->material, color);
                 if (!drawable.texture) continue;
-                d.SetColor(drawable.texture, drawable, color, walk.alpha);
                 const float tw = static_cast<float>(raw->texture->Width()),
                             th = static_cast<float>(raw->texture->Height());
                 const Rect uv = raw->uvRect;
@@ -905,7 +976,7 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool b
                              static_cast<int>(std::lround((u1 - u0) * tw)),
                              static_cast<int>(std::lround((v1 - v0) * th))};
                 if (src.w <= 0 || src.h <= 0) continue;
-                d.Quad(drawable.texture, src, rect);
+                d.Quad(drawable, color, walk.alpha, src, rect);
             } else if (auto* text = dynamic_cast<Text*>(g)) {
                 if (text->text.empty() || !text_->Available()) continue;
                 const float scale = std::sqrt(std::fabs(rt.resolvedWorld.Determinant()));
@@ -938,8 +1009,7 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool b
                 const float x = rect.x + (rect.width - w) * AnchorColumn(text->alignment);
                 const float top = rect.yMax() - (rect.height - hh) * AnchorRow(text->alignment);
                 TextureCache::Drawable drawable{rendered.texture, false, true};
-                d.SetColor(rendered.texture, drawable, textColor, walk.alpha);
-                d.Quad(rendered.texture, src, Rect{x, top - hh, w, hh});
+                d.Quad(drawable, textColor, walk.alpha, src, Rect{x, top - hh, w, hh});
             }
         }
     }
@@ -1028,5 +1098,6 @@ Renderer::Stats Renderer::GetStats() const {
     Stats s = stats_;
     s.textureUploads += textures_ ? textures_->Uploads() : 0;
     s.textRenders += text_ ? text_->Renders() : 0;
+    s.stretches += textures_ ? textures_->StretchesMade() : 0;
     return s;
 }

@@ -27,6 +27,7 @@ class Scene;
 class Texture2D;
 class TextureCache;
 class TextRenderer;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -42,6 +43,8 @@ public:
         std::uint64_t textRenders = 0;    // texts rasterised by the font engine
         std::uint64_t drawCalls = 0;
         std::uint64_t layerComposes = 0; // unchanged subtrees composed into a cached layer
+        std::uint64_t clearsSkipped = 0; // frames whose first draw covered the whole target opaquely
+        std::uint64_t stretches = 0;     // resized or mirrored copies made (see TextureCache)
     };
 
     // An off-screen target of w x h pixels. Gles2 needs the `offscreen` video driver; when it cannot be
@@ -95,6 +98,10 @@ private:
     bool Init(RenderBackend backend, int width, int height);
     void BeginFrame();
     void EndFrame();
+    // Called before anything is drawn: the first draw into the frame clears it first, unless that draw
+    // (`area` in target pixels, `opaque`: written without blending) covers the whole target.
+    void BeforeDraw(const SDL_Rect* area, bool opaque);
+    void UpdateStretchBudget();
     void DrawCanvas(GameObject& root);
     struct Walk;
     void DrawNode(GameObject& go, const Walk& state, bool isStart, bool bypassCache);
@@ -125,6 +132,7 @@ private:
     void ClearLayers();
     bool layerCache_ = false;
     bool composing_ = false;
+    bool clearPending_ = false;
     float originX_ = 0, originY_ = 0;
     std::unordered_map<std::uint64_t, NodeSignature> signatures_;
     std::unordered_map<std::uint64_t, LayerEntry> layers_;

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -15,6 +16,9 @@ namespace {
 constexpr std::uint64_t kVariantIdleFrames = 120;
 // Sweeping every few frames is enough; a freed picture's copy may live that much longer.
 constexpr std::uint64_t kSweepEvery = 30;
+// Sizes kept per copy: a picture shown at a few sizes at once (an icon in a list and enlarged) keeps
+// them all without one evicting the other every frame.
+constexpr std::size_t kStretchesPerCopy = 4;
 
 std::uint32_t Pack(Color c) {
     return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
@@ -38,10 +42,14 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::Clear() {
-    for (auto& [id, b] : base_)
+    for (auto& [id, b] : base_) {
+        DropStretches(b.stretches);
         if (b.texture) SDL_DestroyTexture(b.texture);
-    for (auto& [k, v] : variants_)
+    }
+    for (auto& [k, v] : variants_) {
+        DropStretches(v.stretches);
         if (v.texture) SDL_DestroyTexture(v.texture);
+    }
     base_.clear();
     variants_.clear();
     hsvStages_.clear();
@@ -85,6 +93,7 @@ TextureCache::Drawable TextureCache::Get(const std::shared_ptr<Texture2D>& textu
     if (!hasMaterial && bake == Color::White()) {
         Base& b = base_[texture->Id()];
         if (!b.texture || b.version != texture->Version()) {
+            DropStretches(b.stretches);
             b.source = texture;
             b.version = texture->Version();
             b.texture = Upload(texture->Pixels().data(), texture->Width(), texture->Height(), b.texture);
@@ -94,6 +103,7 @@ TextureCache::Drawable TextureCache::Get(const std::shared_ptr<Texture2D>& textu
         out.texture = b.texture;
         out.opaque = b.opaque;
         out.colorBaked = bakeTint_;
+        if (bakeTint_) out.stretches = &b.stretches;
         return out;
     }
     const VariantKey key{texture->Id(), texture->Version(), hasMaterial ? material->Version() : 0,
@@ -102,6 +112,7 @@ TextureCache::Drawable TextureCache::Get(const std::shared_ptr<Texture2D>& textu
     // The material's address is only a key while that material is alive; a new material at a reused
     // address must not pick up a dead one's copy.
     if (it != variants_.end() && hasMaterial && it->second.material.lock() != material) {
+        DropStretches(it->second.stretches);
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         variants_.erase(it);
         it = variants_.end();
@@ -116,6 +127,7 @@ TextureCache::Drawable TextureCache::Get(const std::shared_ptr<Texture2D>& textu
                 (k.textureId == key.textureId && k.textureVersion < key.textureVersion) ||
                 (key.material && k.material == key.material && k.materialVersion < key.materialVersion);
             if (stale) {
+                DropStretches(s->second.stretches);
                 if (s->second.texture) SDL_DestroyTexture(s->second.texture);
                 s = variants_.erase(s);
             } else {
@@ -137,6 +149,123 @@ TextureCache::Drawable TextureCache::Get(const std::shared_ptr<Texture2D>& textu
     out.texture = it->second.texture;
     out.opaque = it->second.opaque;
     out.colorBaked = bakeTint_;
+    if (bakeTint_) out.stretches = &it->second.stretches;
+    return out;
+}
+
+void TextureCache::DropStretches(std::vector<Stretch>& list) {
+    for (Stretch& s : list) {
+        if (s.texture) SDL_DestroyTexture(s.texture);
+        stretchBytes_ -= static_cast<std::size_t>(s.w) * static_cast<std::size_t>(s.h) * 4;
+    }
+    list.clear();
+}
+
+std::size_t TextureCache::StretchCount() const {
+    std::size_t n = 0;
+    for (const auto& [id, b] : base_)
+        n += b.stretches.size();
+    for (const auto& [k, v] : variants_)
+        n += v.stretches.size();
+    return n;
+}
+
+bool TextureCache::MakeRoom(std::size_t bytes) {
+    std::vector<std::pair<std::uint64_t, std::vector<Stretch>*>> idle;
+    // Copies drawn last frame are likely drawn again now: freeing them would only trade one copy for
+    // another every frame. Then the new one is not made and its picture is drawn with SDL's scaling.
+    auto collect = [&](std::vector<Stretch>& list) {
+        for (const Stretch& s : list)
+            if (s.lastUsed + 1 < frame_) idle.emplace_back(s.lastUsed, &list);
+    };
+    for (auto& [id, b] : base_)
+        collect(b.stretches);
+    for (auto& [k, v] : variants_)
+        collect(v.stretches);
+    std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [used, list] : idle) {
+        if (stretchBytes_ + bytes <= stretchBudget_) break;
+        auto s = std::find_if(list->begin(), list->end(), [&](const Stretch& e) { return e.lastUsed == used; });
+        if (s == list->end()) continue;
+        if (s->texture) SDL_DestroyTexture(s->texture);
+        stretchBytes_ -= static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
+        list->erase(s);
+    }
+    return stretchBytes_ + bytes <= stretchBudget_;
+}
+
+SDL_Texture* TextureCache::Stretched(const Drawable& d, const SDL_Rect& src, int w, int h, int flip) {
+    if (!d.stretches || !d.texture || w <= 0 || h <= 0 || src.w <= 0 || src.h <= 0) return nullptr;
+    std::vector<Stretch>& list = *d.stretches;
+    for (Stretch& s : list)
+        if (s.x == src.x && s.y == src.y && s.sw == src.w && s.sh == src.h && s.w == w && s.h == h &&
+            s.flip == flip) {
+            s.lastUsed = frame_;
+            return s.texture;
+        }
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    if (bytes > stretchBudget_ / 2) return nullptr;
+    // The same region at another size that was not drawn last frame: the picture was resized, so its
+    // old size is not coming back soon.
+    for (auto s = list.begin(); s != list.end();) {
+        const bool sameRegion = s->x == src.x && s->y == src.y && s->sw == src.w && s->sh == src.h &&
+                                s->flip == flip;
+        if (sameRegion && s->lastUsed + 1 < frame_) {
+            if (s->texture) SDL_DestroyTexture(s->texture);
+            stretchBytes_ -= static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
+            s = list.erase(s);
+        } else {
+            ++s;
+        }
+    }
+    if (list.size() >= kStretchesPerCopy) {
+        auto oldest = std::min_element(list.begin(), list.end(), [](const Stretch& a, const Stretch& b) {
+            return a.lastUsed < b.lastUsed;
+        });
+        if (oldest->lastUsed == frame_) return nullptr;
+        if (oldest->texture) SDL_DestroyTexture(oldest->texture);
+        stretchBytes_ -= static_cast<std::size_t>(oldest->w) * static_cast<std::size_t>(oldest->h) * 4;
+        list.erase(oldest);
+    }
+    if (stretchBytes_ + bytes > stretchBudget_ && !MakeRoom(bytes)) return nullptr;
+    SDL_Texture* out = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!out) return nullptr;
+    // Drawn into a target of its own, then everything the caller had set is put back.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    SDL_Rect clip{0, 0, 0, 0};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(d.texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(d.texture, &a);
+    SDL_GetTextureBlendMode(d.texture, &blend);
+    SDL_SetTextureColorMod(d.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(d.texture, 255);
+    SDL_SetTextureBlendMode(d.texture, SDL_BLENDMODE_NONE);
+    bool ok = SDL_SetRenderTarget(renderer_, out) == 0;
+    if (ok) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        const SDL_Rect dst{0, 0, w, h};
+        ok = (flip == FlipNone ? SDL_RenderCopy(renderer_, d.texture, &src, &dst)
+                               : SDL_RenderCopyEx(renderer_, d.texture, &src, &dst, 0, nullptr,
+                                                  static_cast<SDL_RendererFlip>(flip))) == 0;
+    }
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    SDL_SetTextureColorMod(d.texture, r, g, b);
+    SDL_SetTextureAlphaMod(d.texture, a);
+    SDL_SetTextureBlendMode(d.texture, blend);
+    if (!ok) {
+        SDL_DestroyTexture(out);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+    list.push_back({src.x, src.y, src.w, src.h, w, h, flip, out, frame_});
+    stretchBytes_ += bytes;
+    ++stretchesMade_;
     return out;
 }
 
@@ -171,11 +300,24 @@ std::vector<std::uint8_t> TextureCache::MaterialPixels(const std::shared_ptr<Tex
 void TextureCache::EndFrame() {
     ++frame_;
     if (frame_ % kSweepEvery != 0) return;
+    auto sweepStretches = [&](std::vector<Stretch>& list) {
+        for (auto s = list.begin(); s != list.end();) {
+            if (frame_ - s->lastUsed > kVariantIdleFrames) {
+                if (s->texture) SDL_DestroyTexture(s->texture);
+                stretchBytes_ -= static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
+                s = list.erase(s);
+            } else {
+                ++s;
+            }
+        }
+    };
     for (auto it = base_.begin(); it != base_.end();) {
         if (it->second.source.expired()) {
+            DropStretches(it->second.stretches);
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = base_.erase(it);
         } else {
+            sweepStretches(it->second.stretches);
             ++it;
         }
     }
@@ -185,9 +327,11 @@ void TextureCache::EndFrame() {
         const Variant& v = it->second;
         const bool materialGone = it->first.material && v.material.expired();
         if (v.source.expired() || materialGone || frame_ - v.lastUsed > kVariantIdleFrames) {
+            DropStretches(it->second.stretches);
             if (v.texture) SDL_DestroyTexture(v.texture);
             it = variants_.erase(it);
         } else {
+            sweepStretches(it->second.stretches);
             ++it;
         }
     }

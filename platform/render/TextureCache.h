@@ -8,25 +8,41 @@
 // material is dropped as soon as the new version's copy is made. An HSV-adjust material also keeps its
 // picture with only the colour adjusted (x, y, z), so a change of the alpha adjust alone (a filter's
 // strength slider) redoes only the alpha: one extra copy of the picture per such material in use.
+//
+// Software rendering also keeps stretched copies: a region of a copy resized (and mirrored) to the
+// whole pixels it is drawn at, made once by SDL's unblended stretch, so that drawing it is a plain
+// blit rather than SDL's blended scaling, which is many times slower. They belong to the copy they were
+// made from (they go when it goes or changes), a copy keeps a few sizes, one unused for a frame gives
+// way to a new size of the same region, idle ones are dropped like idle variants, and all of them
+// together stay within a byte budget (the renderer sets it from its target size); past it, the caller
+// draws with SDL's scaling.
 #include "platform/core/Math.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 class Texture2D;
 struct Material;
 
 class TextureCache {
+    struct Stretch;
+
 public:
     struct Drawable {
         SDL_Texture* texture = nullptr;
         bool opaque = false;     // every pixel fully opaque (a blend-free copy is enough)
         bool colorBaked = false; // the tint's colour (not its alpha) is already in the pixels
+        // The stretched copies of this copy (nullptr: it cannot have any, as a rendered text).
+        std::vector<Stretch>* stretches = nullptr;
     };
+    // SDL_RendererFlip values.
+    enum Flip { FlipNone = 0, FlipHorizontal = 1, FlipVertical = 2 };
 
     // `bakeTint`: compute tinted copies on the CPU instead of using SDL colour modulation.
     // `format`: the SDL pixel format textures are created in (the target's, for fast blits).
@@ -39,6 +55,11 @@ public:
     Drawable Get(const std::shared_ptr<Texture2D>& texture, const std::shared_ptr<Material>& material,
                  Color color);
 
+    // `src` (texels) of `d` resized to w x h pixels and mirrored by `flip`, or nullptr when `d` has no
+    // stretched copies, the size is unreasonable or the budget is spent. Valid until EndFrame.
+    SDL_Texture* Stretched(const Drawable& d, const SDL_Rect& src, int w, int h, int flip);
+    void SetStretchBudget(std::size_t bytes) { stretchBudget_ = bytes; }
+
     // Called once per frame: drops copies of freed textures and long-unused variants.
     void EndFrame();
     void Clear();
@@ -48,13 +69,23 @@ public:
     std::uint64_t HsvColourPasses() const { return hsvColourPasses_; }
     std::size_t BaseCount() const { return base_.size(); }
     std::size_t VariantCount() const { return variants_.size(); }
+    std::size_t StretchCount() const;
+    std::size_t StretchBytes() const { return stretchBytes_; }
+    // How many stretched copies were made.
+    std::uint64_t StretchesMade() const { return stretchesMade_; }
 
 private:
+    struct Stretch {
+        int x = 0, y = 0, sw = 0, sh = 0, w = 0, h = 0, flip = 0;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
     struct Base {
         std::weak_ptr<Texture2D> source;
         std::uint64_t version = 0;
         SDL_Texture* texture = nullptr;
         bool opaque = false;
+        std::vector<Stretch> stretches;
     };
     struct VariantKey {
         std::uint64_t textureId, textureVersion, materialVersion;
@@ -71,6 +102,7 @@ private:
         SDL_Texture* texture = nullptr;
         bool opaque = false;
         std::uint64_t lastUsed = 0;
+        std::vector<Stretch> stretches;
     };
 
     // A picture with an HSV material's colour part applied (its alpha untouched), per material.
@@ -82,6 +114,10 @@ private:
     };
 
     SDL_Texture* Upload(const std::uint8_t* rgba, int w, int h, SDL_Texture* reuse);
+    void DropStretches(std::vector<Stretch>& list);
+    // Frees stretched copies not drawn this frame or the last, least recently used first, until `bytes`
+    // more fit.
+    bool MakeRoom(std::size_t bytes);
     std::vector<std::uint8_t> MaterialPixels(const std::shared_ptr<Texture2D>& texture,
                                              const std::shared_ptr<Material>& material);
 
@@ -94,4 +130,7 @@ private:
     std::uint64_t frame_ = 0;
     std::uint64_t uploads_ = 0;
     std::uint64_t hsvColourPasses_ = 0;
+    std::size_t stretchBudget_ = 64u << 20;
+    std::size_t stretchBytes_ = 0;
+    std::uint64_t stretchesMade_ = 0;
 };
