@@ -513,6 +513,14 @@ void Renderer::EndFrame() {
                 ++it;
             }
         }
+        for (auto it = prefixes_.begin(); it != prefixes_.end();) {
+            if (stats_.frames - it->second.layer.lastUsed > kLayerIdleFrames) {
+                if (it->second.layer.texture) SDL_DestroyTexture(it->second.layer.texture);
+                it = prefixes_.erase(it);
+            } else {
+                ++it;
+            }
+        }
     }
     textures_->EndFrame();
     text_->EndFrame();
@@ -555,6 +563,7 @@ void Renderer::DrawCanvas(GameObject& root) {
     if (root.parent()) start.alpha = CanvasGroup::GroupAlpha(root.parent());
     if (layerCache_) {
         signatures_.clear();
+        prefixSignatures_.clear();
         Signature(root, start.alpha, true);
     }
     DrawNode(root, start, true, false);
@@ -695,9 +704,24 @@ Renderer::NodeSignature Renderer::Signature(GameObject& go, float alpha, bool is
             grow(rt.resolvedWorldRect);
         }
     }
+    PrefixSignature prefix;
+    const bool prefixes = !mask && go.ChildCount() >= 2;
+    if (prefixes) {
+        prefix.own = hs.h;
+        prefix.ownGraphics = sig.graphics;
+        prefix.ownBounds = bounds;
+        prefix.hashes.reserve(go.ChildCount());
+        prefix.graphics.reserve(go.ChildCount());
+        prefix.bounds.reserve(go.ChildCount());
+    }
     for (const auto& child : go.Children()) {
         const NodeSignature c = Signature(*child, alpha, false);
         hs.Add(c.hash);
+        if (prefixes) {
+            prefix.hashes.push_back(c.hash);
+            prefix.graphics.push_back(c.graphics);
+            prefix.bounds.push_back(c.bounds);
+        }
         if (c.graphics == 0) continue;
         sig.graphics += c.graphics;
         // A mask keeps its children's pixels inside its own rectangle.
@@ -705,13 +729,16 @@ Renderer::NodeSignature Renderer::Signature(GameObject& go, float alpha, bool is
     }
     sig.hash = hs.h;
     sig.bounds = bounds;
-    if (sig.graphics >= kMinCachedGraphics) signatures_[go.GetInstanceID()] = sig;
+    if (sig.graphics >= kMinCachedGraphics) {
+        signatures_[go.GetInstanceID()] = sig;
+        if (prefixes) prefixSignatures_[go.GetInstanceID()] = std::move(prefix);
+    }
     return sig;
 }
 
 // Draws a subtree that has looked the same for a few frames from its cached picture, composing that
 // picture first if needed. Returns false when the subtree must be drawn normally.
-bool Renderer::DrawCached(GameObject& go, const Walk& walk) {
+bool Renderer::DrawCached(GameObject& go, const Walk& parent) {
     auto sig = signatures_.find(go.GetInstanceID());
     if (sig == signatures_.end()) return false;
     LayerEntry& e = layers_[go.GetInstanceID()];
@@ -724,18 +751,83 @@ bool Renderer::DrawCached(GameObject& go, const Walk& walk) {
     if (++e.stable < kStableFrames) return false;
     if (!e.texture || e.textureHash != e.hash) {
         if (composing_) return false;
-        if (!ComposeLayer(go, walk, e, sig->second.bounds)) return false;
+        if (!ComposeLayer(go, parent, e, sig->second.bounds, kAllChildren)) return false;
     }
-    if (!e.texture) return true; // nothing of it is on the screen
+    BlitLayer(e);
+    return true;
+}
+
+void Renderer::BlitLayer(const LayerEntry& e) {
+    if (!e.texture) return; // nothing of it is on the screen
     const SDL_Rect dst{e.x - static_cast<int>(originX_), e.y - static_cast<int>(originY_), e.w, e.h};
     SDL_SetTextureBlendMode(e.texture, e.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     BeforeDraw(&dst, e.opaque);
     ++stats_.drawCalls;
     SDL_RenderCopy(renderer_, e.texture, nullptr, &dst);
-    return true;
 }
 
-bool Renderer::ComposeLayer(GameObject& go, const Walk& walk, LayerEntry& e, const Rect& bounds) {
+std::size_t Renderer::DrawCachedPrefix(GameObject& go, const Walk& parent) {
+    auto found = prefixSignatures_.find(go.GetInstanceID());
+    if (found == prefixSignatures_.end()) return 0;
+    const PrefixSignature& sig = found->second;
+    PrefixEntry& p = prefixes_[go.GetInstanceID()];
+    p.layer.lastUsed = stats_.frames;
+    const std::size_t n = sig.hashes.size();
+    std::size_t length = 0;
+    if (p.lastOwn == sig.own && p.lastHashes.size() == n) {
+        std::size_t changed = 0;
+        while (changed < n && p.lastHashes[changed] == sig.hashes[changed])
+            ++changed;
+        // A frame in which nothing changed (a tween between steps) keeps the prefix it had.
+        length = changed == n ? std::min(p.length, n) : changed;
+    }
+    p.lastOwn = sig.own;
+    p.lastHashes = sig.hashes;
+    p.length = length;
+    int graphics = sig.ownGraphics;
+    Rect bounds = sig.ownBounds;
+    bool any = sig.ownGraphics > 0;
+    Hasher hs;
+    hs.Add(sig.own);
+    hs.Add(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        hs.Add(sig.hashes[i]);
+        if (sig.graphics[i] == 0) continue;
+        graphics += sig.graphics[i];
+        const Rect& r = sig.bounds[i];
+        if (!any) {
+            bounds = r;
+            any = true;
+            continue;
+        }
+        const float x0 = std::min(bounds.x, r.x), y0 = std::min(bounds.y, r.y);
+        const float x1 = std::max(bounds.xMax(), r.xMax()), y1 = std::max(bounds.yMax(), r.yMax());
+        bounds = {x0, y0, x1 - x0, y1 - y0};
+    }
+    LayerEntry& e = p.layer;
+    if (length == 0 || graphics < kMinCachedGraphics) {
+        e.hash = 0;
+        e.stable = 0;
+        return 0;
+    }
+    if (e.hash != hs.h) {
+        e.hash = hs.h;
+        e.stable = 0;
+        return 0;
+    }
+    if (++e.stable < kStableFrames) return 0;
+    if (!e.texture || e.textureHash != e.hash) {
+        if (composing_) return 0;
+        if (!ComposeLayer(go, parent, e, bounds, length)) return 0;
+    }
+    BlitLayer(e);
+    return length;
+}
+
+// Composes `go` with its children [0, childEnd) into the layer `e`, as drawn after `parent`.
+bool Renderer::ComposeLayer(GameObject& go, const Walk& parent, LayerEntry& e, const Rect& bounds,
+                            std::size_t childEnd) {
+    const Walk& walk = parent;
     SDL_Rect b = ScreenRect(bounds, height_);
     const SDL_Rect all{0, 0, width_, height_};
     SDL_Rect shown;
@@ -760,7 +852,7 @@ bool Renderer::ComposeLayer(GameObject& go, const Walk& walk, LayerEntry& e, con
     inner.clipped = false;
     composing_ = true;
     // As the start of a walk: a root canvas composed as a layer must not skip itself.
-    DrawNode(go, inner, true, true);
+    DrawNode(go, inner, true, true, childEnd);
     composing_ = false;
     // Blending onto a transparent picture leaves premultiplied colour; turn it back into straight colour
     // so that drawing the layer blends exactly as drawing its parts would.
@@ -816,10 +908,14 @@ void Renderer::ClearLayers() {
     for (auto& [id, e] : layers_)
         if (e.texture) SDL_DestroyTexture(e.texture);
     layers_.clear();
+    for (auto& [id, p] : prefixes_)
+        if (p.layer.texture) SDL_DestroyTexture(p.layer.texture);
+    prefixes_.clear();
 }
 
 // Walks the tree in draw order. It only reads the tree (no callbacks run while drawing).
-void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool bypassCache) {
+void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool bypassCache,
+                        std::size_t childEnd) {
     if (!go.activeInHierarchy()) return;
     Walk walk = parent;
     NodeParts parts;
@@ -829,10 +925,12 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool b
     for (const InputField* f : parts.fields)
         if (f->enabled() && f->caretVisible()) field = f;
     std::vector<Graphic*>& graphics = parts.graphics;
-    if (layerCache_ && !bypassCache && DrawCached(go, walk)) return;
+    if (layerCache_ && !bypassCache && DrawCached(go, parent)) return;
+    // A cached prefix holds the node's own graphics and its first children.
+    const std::size_t from = layerCache_ && !bypassCache && !mask ? DrawCachedPrefix(go, parent) : 0;
     RectTransform& rt = go.transform();
     const float h = static_cast<float>(height_);
-    if (walk.alpha > 0 && (!mask || mask->showMaskGraphic)) {
+    if (from == 0 && walk.alpha > 0 && (!mask || mask->showMaskGraphic)) {
         for (Graphic* g : graphics) {
             GraphicDrawer d{*this, renderer_, h, rt.resolvedWorld, originX_, originY_};
             const Color color = g->DrawColor();
@@ -1013,11 +1111,12 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool b
             }
         }
     }
-    if (go.ChildCount() > 0) DrawChildren(go, walk, parent, mask);
-    if (field && walk.alpha > 0) DrawCaret(*field, walk.alpha);
+    if (go.Children().size() > from) DrawChildren(go, walk, parent, mask, from, childEnd);
+    if (field && walk.alpha > 0 && childEnd == kAllChildren) DrawCaret(*field, walk.alpha);
 }
 
-void Renderer::DrawChildren(GameObject& go, Walk walk, const Walk& parent, const Mask* mask) {
+void Renderer::DrawChildren(GameObject& go, Walk walk, const Walk& parent, const Mask* mask, std::size_t begin,
+                            std::size_t end) {
     const RectTransform& rt = go.transform();
     if (mask) {
         const Rect wr = rt.resolvedWorldRect;
@@ -1034,8 +1133,9 @@ void Renderer::DrawChildren(GameObject& go, Walk walk, const Walk& parent, const
         walk.clip = clip;
         SDL_RenderSetClipRect(renderer_, &walk.clip);
     }
-    for (const auto& child : go.Children())
-        DrawNode(*child, walk, false, false);
+    const auto& children = go.Children();
+    for (std::size_t i = begin; i < children.size() && i < end; ++i)
+        DrawNode(*children[i], walk, false, false);
     if (mask) SDL_RenderSetClipRect(renderer_, parent.clipped ? &parent.clip : nullptr);
 }
 

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class GameObject;
 class InputField;
@@ -104,8 +105,12 @@ private:
     void UpdateStretchBudget();
     void DrawCanvas(GameObject& root);
     struct Walk;
-    void DrawNode(GameObject& go, const Walk& state, bool isStart, bool bypassCache);
-    void DrawChildren(GameObject& go, Walk walk, const Walk& parent, const Mask* mask);
+    static constexpr std::size_t kAllChildren = static_cast<std::size_t>(-1);
+    // Draws `go` with its children [0, childEnd) (all of them, and its caret, by default).
+    void DrawNode(GameObject& go, const Walk& parent, bool isStart, bool bypassCache,
+                  std::size_t childEnd = kAllChildren);
+    void DrawChildren(GameObject& go, Walk walk, const Walk& parent, const Mask* mask, std::size_t begin,
+                      std::size_t end);
     void DrawCaret(const InputField& field, float alpha);
 
     // Software rendering composes a subtree of many graphics that has not changed for a few frames into
@@ -123,12 +128,35 @@ private:
         int x = 0, y = 0, w = 0, h = 0; // screen pixels, y down
         bool opaque = false;
     };
+    // A node of many graphics that changes every frame mostly does so in one child (a tween on a button
+    // over a still screen). Its own graphics and the children before the first child that changed form
+    // a prefix, cached as a layer of its own: a background and what lies on it become one copy. What
+    // the node's own graphics and each child add to its signature, for nodes without a mask:
+    struct PrefixSignature {
+        std::uint64_t own = 0;
+        int ownGraphics = 0;
+        Rect ownBounds;
+        std::vector<std::uint64_t> hashes;
+        std::vector<int> graphics;
+        std::vector<Rect> bounds;
+    };
+    struct PrefixEntry {
+        LayerEntry layer;
+        std::uint64_t lastOwn = 0;
+        std::vector<std::uint64_t> lastHashes; // the children's signatures in the previous frame
+        std::size_t length = 0;                // children in the prefix
+    };
     static constexpr int kMinCachedGraphics = 8;
     static constexpr int kStableFrames = 2;
     static constexpr std::uint64_t kLayerIdleFrames = 120;
     NodeSignature Signature(GameObject& go, float alpha, bool isStart);
-    bool DrawCached(GameObject& go, const Walk& walk);
-    bool ComposeLayer(GameObject& go, const Walk& walk, LayerEntry& e, const Rect& bounds);
+    bool DrawCached(GameObject& go, const Walk& parent);
+    // Draws the cached prefix of `go` (its own graphics and its first children) if it has a stable one;
+    // returns how many children it covers (0: none, draw the node normally).
+    std::size_t DrawCachedPrefix(GameObject& go, const Walk& parent);
+    bool ComposeLayer(GameObject& go, const Walk& parent, LayerEntry& e, const Rect& bounds,
+                      std::size_t childEnd);
+    void BlitLayer(const LayerEntry& e);
     void ClearLayers();
     bool layerCache_ = false;
     bool composing_ = false;
@@ -136,6 +164,8 @@ private:
     float originX_ = 0, originY_ = 0;
     std::unordered_map<std::uint64_t, NodeSignature> signatures_;
     std::unordered_map<std::uint64_t, LayerEntry> layers_;
+    std::unordered_map<std::uint64_t, PrefixSignature> prefixSignatures_;
+    std::unordered_map<std::uint64_t, PrefixEntry> prefixes_;
 
     RenderBackend backend_ = RenderBackend::Software;
     SDL_Window* window_ = nullptr;

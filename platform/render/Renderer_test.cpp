@@ -458,3 +458,104 @@ TEST(RendererBackends, WindowAndResizedTargetsDrawTheSameWay) {
     EXPECT_EQ(window->Backend(), RenderBackend::Window);
     check(*window);
 }
+
+TEST_F(RendererTest, AnOpaqueFirstDrawCoveringTheTargetReplacesTheClear) {
+    renderer->SetClearColor({0, 0, 255, 255});
+    Image* cover = AddImage(canvas, "cover", 0, 0, W, H, Color::White(), Solid(8, 8, {255, 0, 0, 255}));
+    Frame();
+    EXPECT_EQ(renderer->GetStats().clearsSkipped, 1u);
+    EXPECT_COLOR(Pixel(0, 0), (Color{255, 0, 0, 255}));
+    EXPECT_COLOR(Pixel(W - 1, H - 1), (Color{255, 0, 0, 255}));
+    // Not covering, half transparent, or not first: the clear colour shows where nothing is drawn.
+    Image* dot = AddImage(canvas, "dot", 0, 0, 1, 1, {0, 255, 0, 255});
+    dot->gameObject()->SetAsFirstSibling();
+    for (int c = 0; c < 3; ++c) {
+        Place(cover->gameObject(), c == 0 ? 1 : 0, 0, W, H);
+        cover->color = c == 1 ? Color{255, 255, 255, 128} : Color::White();
+        dot->gameObject()->SetActive(c == 2);
+        const auto skipped = renderer->GetStats().clearsSkipped;
+        Frame();
+        EXPECT_EQ(renderer->GetStats().clearsSkipped, skipped) << "case " << c;
+        if (c == 0) {
+            EXPECT_COLOR(Pixel(0, 5), (Color{0, 0, 255, 255}));
+        } else if (c == 1) {
+            EXPECT_COLOR(Pixel(5, 5), (Color{128, 0, 128, 255}));
+        }
+    }
+}
+
+TEST_F(RendererTest, ResizedAndMirroredPicturesDrawFromOneStretchedCopy) {
+    Image* img = AddImage(canvas, "mirror", 0, 0, 20, 20, Color::White(), Halves(8, 8));
+    img->transform().localScale = {-1, 1};
+    Image* filled = AddImage(canvas, "fill", 20, 0, 40, 20, Color::White(), Halves(4, 4));
+    filled->type = Image::Type::Filled;
+    filled->fillMethod = Image::FillMethod::Horizontal;
+    filled->fillAmount = 0.75f;
+    Frame();
+    EXPECT_COLOR(Pixel(2, 10), (Color{0, 255, 0, 255})); // mirrored: green on the left
+    EXPECT_COLOR(Pixel(17, 10), (Color{255, 0, 0, 255}));
+    EXPECT_COLOR(Pixel(22, 10), (Color{255, 0, 0, 255}));
+    EXPECT_COLOR(Pixel(33, 10), (Color{0, 255, 0, 255}));
+    EXPECT_COLOR(Pixel(37, 10), (Color{0, 0, 0, 255})); // beyond the fill
+    EXPECT_EQ(renderer->GetStats().stretches, 2u);
+    // A fill moving over the picture draws parts of the same copy.
+    for (float f : {0.5f, 0.8f, 1.0f}) {
+        filled->fillAmount = f;
+        Frame();
+    }
+    EXPECT_EQ(renderer->GetStats().stretches, 2u);
+    EXPECT_COLOR(Pixel(37, 10), (Color{0, 255, 0, 255}));
+    // Drawn at a new size: one new copy, and the old size is let go.
+    Place(img->gameObject(), 0, 0, 16, 20);
+    Frame();
+    Frame();
+    EXPECT_EQ(renderer->GetStats().stretches, 3u);
+    EXPECT_EQ(renderer->Textures().StretchCount(), 2u);
+    EXPECT_COLOR(Pixel(2, 10), (Color{0, 255, 0, 255}));
+    EXPECT_COLOR(Pixel(14, 10), (Color{255, 0, 0, 255}));
+    EXPECT_COLOR(Pixel(17, 10), (Color{0, 0, 0, 255}));
+    // Past the byte budget, pictures are drawn with SDL's scaling, looking the same.
+    renderer->Textures().SetStretchBudget(0);
+    Place(img->gameObject(), 0, 0, 18, 20);
+    Frame();
+    EXPECT_COLOR(Pixel(2, 10), (Color{0, 255, 0, 255}));
+    EXPECT_COLOR(Pixel(15, 10), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(renderer->GetStats().stretches, 3u);
+}
+
+TEST_F(RendererTest, TheStillPartBeforeAChangingChildIsOneCachedLayer) {
+    renderer->SetClearColor({30, 60, 90, 255});
+    AddImage(canvas, "bg", 0, 0, W, H, Color::White(), Solid(4, 4, {200, 180, 160, 255}));
+    // A faded group: its alpha counts once in the layer, as when drawn directly.
+    GameObject* group = canvas->CreateChild("group");
+    Place(group, 0, 0, W, H);
+    group->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    for (int i = 0; i < 10; ++i)
+        AddImage(group, "p" + std::to_string(i), i * 3, i * 2, i * 3 + 10, i * 2 + 14,
+                 {static_cast<std::uint8_t>(25 * i), 200, 90, static_cast<std::uint8_t>(120 + 12 * i)},
+                 Solid(2, 2, Color::White()));
+    Image* blinking = AddImage(canvas, "blink", 30, 30, 38, 38, {255, 0, 0, 255});
+    auto frames = [&](bool layers) {
+        renderer->SetLayerCaching(layers);
+        std::vector<std::shared_ptr<Texture2D>> shots;
+        for (int i = 0; i < 6; ++i) {
+            blinking->color = i % 2 ? Color{255, 0, 0, 255} : Color{0, 0, 255, 255};
+            Frame();
+            shots.push_back(shot);
+        }
+        return shots;
+    };
+    const auto plain = frames(false);
+    const auto cached = frames(true);
+    for (std::size_t f = 0; f < plain.size(); ++f) {
+        int worst = 0;
+        for (std::size_t i = 0; i < plain[f]->Pixels().size(); ++i)
+            worst = std::max(worst, std::abs(plain[f]->Pixels()[i] - cached[f]->Pixels()[i]));
+        // Half-transparent pixels composed into a layer round a little more than drawn directly.
+        EXPECT_LE(worst, 4) << "frame " << f;
+    }
+    const auto stats = renderer->GetStats();
+    frames(true);
+    EXPECT_EQ(renderer->GetStats().layerComposes, stats.layerComposes) << "composed once, then reused";
+    EXPECT_EQ(renderer->GetStats().drawCalls - stats.drawCalls, 2u * 6) << "the still part, then the child";
+}

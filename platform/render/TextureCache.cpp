@@ -205,12 +205,12 @@ SDL_Texture* TextureCache::Stretched(const Drawable& d, const SDL_Rect& src, int
         }
     const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     if (bytes > stretchBudget_ / 2) return nullptr;
-    // The same region at another size that was not drawn last frame: the picture was resized, so its
-    // old size is not coming back soon.
+    // The same region at another size not drawn in this frame: the picture was resized, and its old
+    // size is not coming back soon (one shown at two sizes at once draws both in every frame).
     for (auto s = list.begin(); s != list.end();) {
         const bool sameRegion = s->x == src.x && s->y == src.y && s->sw == src.w && s->sh == src.h &&
                                 s->flip == flip;
-        if (sameRegion && s->lastUsed + 1 < frame_) {
+        if (sameRegion && s->lastUsed != frame_) {
             if (s->texture) SDL_DestroyTexture(s->texture);
             stretchBytes_ -= static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
             s = list.erase(s);
