@@ -155,6 +155,7 @@ struct GraphicDrawer {
     void Quad(const TextureCache::Drawable& d, Color c, float alpha, SDL_Rect src, Rect dst,
               const Rect* whole = nullptr, const SDL_Rect* wholeSrc = nullptr) {
         const Placement p = Decompose(world);
+        if (!r.Submitting()) return;
         if (p.sx == 0 || p.sy == 0 || dst.width <= 0 || dst.height <= 0 || src.w <= 0 || src.h <= 0) return;
         int flip = SDL_FLIP_NONE;
         if (p.sx < 0) flip |= SDL_FLIP_HORIZONTAL;
@@ -166,7 +167,8 @@ struct GraphicDrawer {
             SetColor(d.texture, d, c, alpha);
             r.BeforeDraw(nullptr, false);
             ++r.stats_.drawCalls;
-            SDL_RenderCopyExF(sdl, d.texture, &src, &out, -p.degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyExF(sdl, d.texture, &src, &out, -p.degrees, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
             return;
         }
         SDL_Rect px = Pixels(dst, src.w, src.h);
@@ -200,7 +202,7 @@ struct GraphicDrawer {
     // A filled polygon (a fan around points[0]) with optional texture coordinates (0..1, top-left).
     void Fan(SDL_Texture* tex, const std::vector<Vector2>& local, const std::vector<SDL_FPoint>& uv,
              SDL_Color color) {
-        if (local.size() < 3) return;
+        if (local.size() < 3 || !r.Submitting()) return;
         std::vector<SDL_Vertex> verts(local.size());
         for (std::size_t i = 0; i < local.size(); ++i) {
             verts[i].position = ToScreen(local[i]);
@@ -221,7 +223,7 @@ struct GraphicDrawer {
 
     void SolidRect(Rect dst, Color c, float alpha) {
         const auto a = static_cast<Uint8>(std::clamp(c.a / 255.0f * alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
-        if (a == 0 || dst.width <= 0 || dst.height <= 0) return;
+        if (a == 0 || dst.width <= 0 || dst.height <= 0 || !r.Submitting()) return;
         if (world.IsAxisAligned()) {
             const SDL_FPoint p0 = ToScreen({dst.x, dst.y}), p1 = ToScreen({dst.xMax(), dst.yMax()});
             const SDL_FRect out{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x),
@@ -432,6 +434,7 @@ bool Renderer::Resize(int width, int height) {
     }
     width_ = width;
     height_ = height;
+    redrawAll_ = true;
     UpdateStretchBudget();
     return true;
 }
@@ -469,7 +472,10 @@ void Renderer::BeginFrame() {
                 width_ = static_cast<int>(frameRect_.width);
                 height_ = static_cast<int>(frameRect_.height);
             }
-            if (w != width_ || h != height_) UpdateStretchBudget();
+            if (w != width_ || h != height_) {
+                UpdateStretchBudget();
+                redrawAll_ = true;
+            }
         }
         int tw = 0, th = 0;
         if (target_) SDL_QueryTexture(target_, nullptr, nullptr, &tw, &th);
@@ -479,6 +485,7 @@ void Renderer::BeginFrame() {
                                         height_);
             if (!target_)
                 Log::Error(std::string("renderer: cannot make the frame texture: ") + SDL_GetError());
+            redrawAll_ = true;
         }
         SDL_SetRenderTarget(renderer_, target_);
     }
@@ -489,15 +496,29 @@ void Renderer::BeginFrame() {
 void Renderer::BeforeDraw(const SDL_Rect* area, bool opaque) {
     if (!clearPending_ || composing_) return;
     clearPending_ = false;
-    // A first draw that writes every pixel of the target leaves nothing of a clear to see.
-    if (area && opaque && area->x <= 0 && area->y <= 0 && area->x + area->w >= width_ &&
-        area->y + area->h >= height_ && !SDL_RenderIsClipEnabled(renderer_)) {
+    // A first draw that writes every pixel to be redrawn leaves nothing of a clear to see (a draw
+    // clipped by a mask inside that region does not).
+    const SDL_Rect all{0, 0, width_, height_};
+    const SDL_Rect frameClip = FrameClip();
+    const SDL_Rect& region = frameClipped_ ? frameClip : all;
+    SDL_Rect clip{0, 0, 0, 0};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+    const bool unmasked = frameClipped_ ? clipped && SDL_RectEquals(&clip, &frameClip) : !clipped;
+    if (area && opaque && unmasked && area->x <= region.x && area->y <= region.y &&
+        area->x + area->w >= region.x + region.w && area->y + area->h >= region.y + region.h) {
         ++stats_.clearsSkipped;
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
-    SDL_RenderClear(renderer_);
+    if (!frameClipped_) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, &frameClip);
+    SDL_RenderFillRect(renderer_, &frameClip);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
 }
 
 void Renderer::EndFrame() {
@@ -528,16 +549,91 @@ void Renderer::EndFrame() {
 }
 
 void Renderer::Draw(const Scene& scene) {
-    BeginFrame();
+    std::vector<GameObject*> roots;
     for (Canvas* canvas : Canvas::SortedCanvases(scene))
-        if (canvas && canvas->gameObject()) DrawCanvas(*canvas->gameObject());
-    EndFrame();
+        if (canvas && canvas->gameObject()) roots.push_back(canvas->gameObject());
+    DrawRoots(roots);
 }
 
 void Renderer::DrawTree(GameObject& root) {
+    DrawRoots({&root});
+}
+
+SDL_Rect Renderer::FrameClip() const {
+    return {frameClipPixels_.x, frameClipPixels_.y, frameClipPixels_.w, frameClipPixels_.h};
+}
+
+void Renderer::DrawRoots(const std::vector<GameObject*>& roots) {
     BeginFrame();
-    DrawCanvas(root);
+    frameClipped_ = false;
+    if (layerCache_) {
+        signatures_.clear();
+        prefixSignatures_.clear();
+        drawing_.clear();
+        drawOrder_ = 0;
+        for (GameObject* root : roots)
+            Signature(*root, root->parent() ? CanvasGroup::GroupAlpha(root->parent()) : 1.0f, true, nullptr);
+        if (!Damage()) {
+            // Nothing changed: the target still holds this very frame. The walk still runs, without
+            // drawing, so that layers become stable and are composed, ready for the next change.
+            clearPending_ = false;
+            submit_ = false;
+            for (GameObject* root : roots)
+                DrawCanvas(*root);
+            submit_ = true;
+            ++stats_.framesUnchanged;
+            EndFrame();
+            return;
+        }
+    }
+    const SDL_Rect frameClip = FrameClip();
+    if (frameClipped_) SDL_RenderSetClipRect(renderer_, &frameClip);
+    for (GameObject* root : roots)
+        DrawCanvas(*root);
     EndFrame();
+}
+
+// Compares what each node draws with the frame before; the pixels of everything that changed, where
+// it was and where it is, are what this frame redraws (frameClipPixels_), or all of them (frameClipped_
+// false). False when nothing needs drawing at all.
+bool Renderer::Damage() {
+    bool any = false;
+    SDL_Rect area{0, 0, 0, 0};
+    auto add = [&](const PixelRect& p) {
+        const SDL_Rect r{p.x, p.y, p.w, p.h};
+        if (r.w <= 0 || r.h <= 0) return;
+        if (!any) {
+            area = r;
+            any = true;
+        } else {
+            SDL_UnionRect(&area, &r, &area);
+        }
+    };
+    for (const auto& [id, now] : drawing_) {
+        auto before = drawn_.find(id);
+        if (before == drawn_.end()) {
+            add(now.bounds);
+        } else if (before->second.hash != now.hash) {
+            add(now.bounds);
+            add(before->second.bounds);
+        }
+    }
+    for (const auto& [id, before] : drawn_)
+        if (!drawing_.count(id)) add(before.bounds);
+    drawn_.swap(drawing_);
+    const bool full = redrawAll_ || !(drawnClear_ == clear_);
+    redrawAll_ = false;
+    drawnClear_ = clear_;
+    if (full) return true;
+    if (!any) return false;
+    // A pixel of slack on each side: positions are truncated to whole pixels when drawn.
+    SDL_Rect grown{area.x - 1, area.y - 1, area.w + 2, area.h + 2};
+    const SDL_Rect all{0, 0, width_, height_};
+    SDL_Rect clip;
+    if (!SDL_IntersectRect(&grown, &all, &clip)) return false;
+    frameClipPixels_ = {clip.x, clip.y, clip.w, clip.h};
+    frameClipped_ = !SDL_RectEquals(&clip, &all);
+    return true;
 }
 
 void Renderer::Present() {
@@ -561,11 +657,8 @@ void Renderer::Present() {
 void Renderer::DrawCanvas(GameObject& root) {
     Walk start;
     if (root.parent()) start.alpha = CanvasGroup::GroupAlpha(root.parent());
-    if (layerCache_) {
-        signatures_.clear();
-        prefixSignatures_.clear();
-        Signature(root, start.alpha, true);
-    }
+    start.clipped = frameClipped_;
+    start.clip = FrameClip();
     DrawNode(root, start, true, false);
 }
 
@@ -626,7 +719,7 @@ bool ReadNode(GameObject& go, bool isStart, float& alpha, NodeParts& out) {
 
 // Hashes everything that decides the pixels of each subtree (graphics, their pictures and versions,
 // colours, inherited alpha, world transforms, masks), mirroring DrawNode's walk.
-Renderer::NodeSignature Renderer::Signature(GameObject& go, float alpha, bool isStart) {
+Renderer::NodeSignature Renderer::Signature(GameObject& go, float alpha, bool isStart, const Rect* clip) {
     NodeSignature sig;
     if (!go.activeInHierarchy()) return sig;
     NodeParts parts;
@@ -702,7 +795,33 @@ Renderer::NodeSignature Renderer::Signature(GameObject& go, float alpha, bool is
             }
             ++sig.graphics;
             grow(rt.resolvedWorldRect);
+            // A text may overflow its rectangle: where it ends is the font's business.
+            if (auto* text = dynamic_cast<const Text*>(g);
+                text && (text->horizontalOverflow == HorizontalWrapMode::Overflow ||
+                         text->verticalOverflow == VerticalWrapMode::Overflow))
+                grow({-1e6f, -1e6f, 2e6f, 2e6f});
         }
+    }
+    for (const InputField* f : parts.fields)
+        if (const Text* text = f->textComponent.Get()) grow(text->transform().resolvedWorldRect);
+    // What this node draws itself, where, in which place of the drawing order and under which clip:
+    // a change of any of them is what the next frame must redraw.
+    if (any || !parts.fields.empty()) {
+        Hasher dh;
+        dh.Add(hs.h);
+        dh.Add(drawOrder_);
+        if (clip) dh.Add(*clip);
+        Rect shown = any ? bounds : Rect{};
+        if (clip && any) shown = shown.Intersect(*clip);
+        const SDL_Rect px = any ? ScreenRect(shown, height_) : SDL_Rect{0, 0, 0, 0};
+        drawing_[go.GetInstanceID()] = {dh.h, {px.x, px.y, px.w, px.h}};
+    }
+    ++drawOrder_;
+    Rect childClip;
+    const Rect* inner = clip;
+    if (mask) {
+        childClip = clip ? clip->Intersect(rt.resolvedWorldRect) : rt.resolvedWorldRect;
+        inner = &childClip;
     }
     PrefixSignature prefix;
     const bool prefixes = !mask && go.ChildCount() >= 2;
@@ -715,7 +834,7 @@ Renderer::NodeSignature Renderer::Signature(GameObject& go, float alpha, bool is
         prefix.bounds.reserve(go.ChildCount());
     }
     for (const auto& child : go.Children()) {
-        const NodeSignature c = Signature(*child, alpha, false);
+        const NodeSignature c = Signature(*child, alpha, false, inner);
         hs.Add(c.hash);
         if (prefixes) {
             prefix.hashes.push_back(c.hash);
@@ -758,7 +877,7 @@ bool Renderer::DrawCached(GameObject& go, const Walk& parent) {
 }
 
 void Renderer::BlitLayer(const LayerEntry& e) {
-    if (!e.texture) return; // nothing of it is on the screen
+    if (!e.texture || !Submitting()) return; // nothing of it is on the screen
     const SDL_Rect dst{e.x - static_cast<int>(originX_), e.y - static_cast<int>(originY_), e.w, e.h};
     SDL_SetTextureBlendMode(e.texture, e.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     BeforeDraw(&dst, e.opaque);
@@ -901,6 +1020,7 @@ bool Renderer::ComposeLayer(GameObject& go, const Walk& parent, LayerEntry& e, c
 
 void Renderer::SetLayerCaching(bool on) {
     layerCache_ = on;
+    redrawAll_ = true;
     if (!on) ClearLayers();
 }
 
@@ -1115,8 +1235,8 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool b
     if (field && walk.alpha > 0 && childEnd == kAllChildren) DrawCaret(*field, walk.alpha);
 }
 
-void Renderer::DrawChildren(GameObject& go, Walk walk, const Walk& parent, const Mask* mask, std::size_t begin,
-                            std::size_t end) {
+void Renderer::DrawChildren(GameObject& go, Walk walk, const Walk& parent, const Mask* mask,
+                            std::size_t begin, std::size_t end) {
     const RectTransform& rt = go.transform();
     if (mask) {
         const Rect wr = rt.resolvedWorldRect;

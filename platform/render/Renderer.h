@@ -43,9 +43,10 @@ public:
         std::uint64_t textureUploads = 0; // pictures and tinted/material copies sent to the renderer
         std::uint64_t textRenders = 0;    // texts rasterised by the font engine
         std::uint64_t drawCalls = 0;
-        std::uint64_t layerComposes = 0; // unchanged subtrees composed into a cached layer
-        std::uint64_t clearsSkipped = 0; // frames whose first draw covered the whole target opaquely
-        std::uint64_t stretches = 0;     // resized or mirrored copies made (see TextureCache)
+        std::uint64_t layerComposes = 0;   // unchanged subtrees composed into a cached layer
+        std::uint64_t clearsSkipped = 0;   // frames whose first draw covered the whole target opaquely
+        std::uint64_t stretches = 0;       // resized or mirrored copies made (see TextureCache)
+        std::uint64_t framesUnchanged = 0; // frames in which nothing changed, so nothing was drawn
     };
 
     // An off-screen target of w x h pixels. Gles2 needs the `offscreen` video driver; when it cannot be
@@ -103,6 +104,8 @@ private:
     // (`area` in target pixels, `opaque`: written without blending) covers the whole target.
     void BeforeDraw(const SDL_Rect* area, bool opaque);
     void UpdateStretchBudget();
+    void DrawRoots(const std::vector<GameObject*>& roots);
+    bool Damage();
     void DrawCanvas(GameObject& root);
     struct Walk;
     static constexpr std::size_t kAllChildren = static_cast<std::size_t>(-1);
@@ -149,7 +152,8 @@ private:
     static constexpr int kMinCachedGraphics = 8;
     static constexpr int kStableFrames = 2;
     static constexpr std::uint64_t kLayerIdleFrames = 120;
-    NodeSignature Signature(GameObject& go, float alpha, bool isStart);
+    // `clip`: the world rectangle the masks above `go` leave (nullptr: none).
+    NodeSignature Signature(GameObject& go, float alpha, bool isStart, const Rect* clip);
     bool DrawCached(GameObject& go, const Walk& parent);
     // Draws the cached prefix of `go` (its own graphics and its first children) if it has a stable one;
     // returns how many children it covers (0: none, draw the node normally).
@@ -166,6 +170,26 @@ private:
     std::unordered_map<std::uint64_t, LayerEntry> layers_;
     std::unordered_map<std::uint64_t, PrefixSignature> prefixSignatures_;
     std::unordered_map<std::uint64_t, PrefixEntry> prefixes_;
+
+    // With cached layers, a frame redraws only the pixels of what changed since the frame before (the
+    // target keeps the rest): per node, a hash of what it draws itself and the pixels it covers.
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0; // screen pixels, y down (an SDL_Rect)
+    };
+    struct Drawn {
+        std::uint64_t hash = 0;
+        PixelRect bounds;
+    };
+    std::unordered_map<std::uint64_t, Drawn> drawn_, drawing_;
+    std::uint64_t drawOrder_ = 0;
+    bool redrawAll_ = true;
+    Color drawnClear_{0, 0, 0, 0};
+    bool frameClipped_ = false;
+    // False while walking an unchanged frame: nothing is drawn into the target (layers still compose).
+    bool submit_ = true;
+    bool Submitting() const { return submit_ || composing_; }
+    PixelRect frameClipPixels_;
+    SDL_Rect FrameClip() const;
 
     RenderBackend backend_ = RenderBackend::Software;
     SDL_Window* window_ = nullptr;

@@ -559,3 +559,57 @@ TEST_F(RendererTest, TheStillPartBeforeAChangingChildIsOneCachedLayer) {
     EXPECT_EQ(renderer->GetStats().layerComposes, stats.layerComposes) << "composed once, then reused";
     EXPECT_EQ(renderer->GetStats().drawCalls - stats.drawCalls, 2u * 6) << "the still part, then the child";
 }
+
+TEST_F(RendererTest, AFrameRedrawsOnlyWhatChangedAndLooksLikeAFullRedraw) {
+    renderer->SetClearColor({30, 60, 90, 255});
+    AddImage(canvas, "bg", 0, 0, W, H, Color::White(), Solid(4, 4, {200, 180, 160, 255}));
+    GameObject* group = canvas->CreateChild("group");
+    Place(group, 0, 0, W, H);
+    auto* fade = group->AddComponent<CanvasGroup>();
+    std::vector<Image*> parts;
+    for (int i = 0; i < 9; ++i)
+        parts.push_back(AddImage(group, "p" + std::to_string(i), i * 3, i * 3, i * 3 + 8, i * 3 + 8,
+                                 {static_cast<std::uint8_t>(28 * i), 200, 90, 200},
+                                 Solid(2, 2, Color::White())));
+    GameObject* mask = canvas->CreateChild("mask");
+    Place(mask, 4, 24, 20, 36);
+    mask->AddComponent<Mask>()->showMaskGraphic = false;
+    mask->AddComponent<Image>();
+    Image* inside = AddImage(mask, "inside", -4, -4, 30, 30, {255, 0, 0, 255});
+    Image* dot = AddImage(canvas, "dot", 30, 2, 34, 6, {0, 0, 255, 255});
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"nothing", [] {}},
+        {"colour",
+         [&] {
+             parts[4]->color = {255, 255, 0, 255};
+         }},
+        {"move", [&] { Place(dot->gameObject(), 10, 30, 14, 34); }},
+        {"hide", [&] { parts[2]->gameObject()->SetActive(false); }},
+        {"reorder", [&] { parts[0]->gameObject()->SetAsLastSibling(); }},
+        {"mask moves", [&] { Place(mask, 8, 20, 24, 32); }},
+        {"group fades", [&] { fade->alpha = 0.5f; }},
+        {"child in mask",
+         [&] {
+             inside->color = {0, 255, 0, 255};
+         }},
+        {"nothing again", [] {}},
+    };
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    for (const auto& [what, change] : changes) {
+        change();
+        const auto unchanged = renderer->GetStats().framesUnchanged;
+        Frame();
+        const bool drewNothing = renderer->GetStats().framesUnchanged > unchanged;
+        EXPECT_EQ(drewNothing, std::string(what).rfind("nothing", 0) == 0) << what;
+        const auto partial = shot;
+        renderer->SetLayerCaching(false);
+        Frame();
+        int worst = 0;
+        for (std::size_t i = 0; i < partial->Pixels().size(); ++i)
+            worst = std::max(worst, std::abs(partial->Pixels()[i] - shot->Pixels()[i]));
+        EXPECT_LE(worst, 4) << what;
+        renderer->SetLayerCaching(true);
+        Frame();
+    }
+}

@@ -185,7 +185,8 @@ bool TextureCache::MakeRoom(std::size_t bytes) {
     std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [used, list] : idle) {
         if (stretchBytes_ + bytes <= stretchBudget_) break;
-        auto s = std::find_if(list->begin(), list->end(), [&](const Stretch& e) { return e.lastUsed == used; });
+        auto s =
+            std::find_if(list->begin(), list->end(), [&](const Stretch& e) { return e.lastUsed == used; });
         if (s == list->end()) continue;
         if (s->texture) SDL_DestroyTexture(s->texture);
         stretchBytes_ -= static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
@@ -208,8 +209,8 @@ SDL_Texture* TextureCache::Stretched(const Drawable& d, const SDL_Rect& src, int
     // The same region at another size not drawn in this frame: the picture was resized, and its old
     // size is not coming back soon (one shown at two sizes at once draws both in every frame).
     for (auto s = list.begin(); s != list.end();) {
-        const bool sameRegion = s->x == src.x && s->y == src.y && s->sw == src.w && s->sh == src.h &&
-                                s->flip == flip;
+        const bool sameRegion =
+            s->x == src.x && s->y == src.y && s->sw == src.w && s->sh == src.h && s->flip == flip;
         if (sameRegion && s->lastUsed != frame_) {
             if (s->texture) SDL_DestroyTexture(s->texture);
             stretchBytes_ -= static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;

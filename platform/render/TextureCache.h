@@ -13,8 +13,8 @@
 // whole pixels it is drawn at, made once by SDL's unblended stretch, so that drawing it is a plain
 // blit rather than SDL's blended scaling, which is many times slower. They belong to the copy they were
 // made from (they go when it goes or changes), a copy keeps a few sizes, a new size of a region replaces
-// the sizes of that region not drawn in the same frame, idle ones are dropped like idle variants, and all of them
-// together stay within a byte budget (the renderer sets it from its target size); past it, the caller
+// the sizes of that region not drawn in the same frame, idle ones are dropped like idle variants, and all of
+// them together stay within a byte budget (the renderer sets it from its target size); past it, the caller
 // draws with SDL's scaling.
 #include "platform/core/Math.h"
 
