@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -124,6 +125,15 @@ void BM_ProcessLaunchToFirstFrame(benchmark::State& state) {
 }
 } // namespace
 
-BENCHMARK(BM_ProcessLaunchToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+// A whole process is at the mercy of the machine's other work: five runs of three, reported with their
+// minimum and median beside the mean.
+BENCHMARK(BM_ProcessLaunchToFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ComputeStatistics("min",
+                        [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->ReportAggregatesOnly();
 BENCHMARK(BM_LaunchToStartScreen)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_MAIN();
