@@ -1,3 +1,10 @@
 #include "dress/DressModule.h"
 
-void RegisterDressModule() {}
+#include "dress/AvatarDressDataSerializer.h"
+#include "dress/DressData.h"
+#include "uikit/GameInit.h"
+
+void RegisterDressModule() {
+    AvatarDressDataSerializer::Register();
+    GameInit::DressDataInit = [] { DressData::Instance().Init(); };
+}

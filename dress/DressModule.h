@@ -1,5 +1,5 @@
 #pragma once
-// The dress-up screen module's registrations (its panels, its template components), called once by the app's
-// boot and by tools that build the app's templates. The module has no classes yet: it registers
-// nothing. Calling it again is harmless.
+// The dress-up module's registrations, called once by the app's boot and by tools that build the app's
+// templates: the save files' reader and writer of saved works, and the launch step that loads the dress
+// catalogue (GameInit::DressDataInit). Calling it again is harmless.
 void RegisterDressModule();
