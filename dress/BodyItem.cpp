@@ -134,7 +134,8 @@ void BodyItem::Draw(BigEquipType bidID, int dressID, Form form) {
         if (bidID == BigEquipType::Dialog) {
             if (Image* bubble = node->GetComponent<Image>()) {
                 bubble->sprite = EaseUse::LoadSprite(std::to_string(dressID) + "a");
-                bubble->SetEnabled(true);
+                // Without its picture an image would draw a plain rectangle over the whole avatar.
+                bubble->SetEnabled(bubble->sprite != nullptr);
                 bubble->SetNativeSize();
             }
         }
@@ -149,8 +150,8 @@ void BodyItem::Draw(BigEquipType bidID, int dressID, Form form) {
         if ((isRandom || isVideoRandom) && main) RandomColorForImage(*main, bidID, 0);
     }
     if (row.isPictureName == DressModel::Normal && main) {
-        mainObject->SetActive(true);
         main->sprite = EaseUse::LoadSprite(std::to_string(dressID));
+        mainObject->SetActive(main->sprite != nullptr);
         main->SetNativeSize();
     }
     if (form == Form::Edit)
@@ -171,6 +172,8 @@ Image* BodyItem::AddLayer(GameObject& container, const DressUpJsonObject& data, 
         image->raycastTarget = false;
     }
     image->sprite = EaseUse::LoadSprite((*data.groupID)[k]);
+    // A missing picture keeps its layer (indices stay those of the colours) but draws nothing.
+    image->SetEnabled(image->sprite != nullptr);
     if (k == 0 && data.typeID == BigEquipType::Background)
         layer->transform().SetSize({kBackgroundSide, kBackgroundSide});
     else

@@ -8,7 +8,8 @@
 // Three draw forms: the live form (the dress panel; new layers take random colours while isRandom or
 // isVideoRandom is set), the unlock form (the same with stored colours restored) and the saved-record
 // form (DressUpAll; colours from the record's text map). A part id the catalogue does not have leaves
-// its category empty (logged). The view may be destroyed before this object: every call then does
+// its category empty (logged); a picture the loader does not find is not drawn (its layer stays, so layer
+// indices keep matching colour indices). The view may be destroyed before this object: every call then does
 // nothing. Main thread only.
 #include "dress/AvatarDressData.h"
 #include "dress/BigEquipType.h"

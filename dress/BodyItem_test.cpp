@@ -250,6 +250,19 @@ TEST(BodyItemTest, InertCopiesTakeNoInputOnTheBubble) {
     EXPECT_FALSE(group->blocksRaycasts);
 }
 
+TEST(BodyItemTest, AMissingPictureDrawsNoRectangleInItsPlace) {
+    ViewFixture f;
+    f.loader->missing = {"220201_1", "220601", "221501a"};
+    f.item->UpdateBodyDataForDress(B::Ears, 220201);
+    f.item->UpdateBodyDataForDress(B::Mouth, 220601);
+    f.item->UpdateBodyDataForDress(B::Dialog, 221501);
+    ASSERT_EQ(f.Panel("2_ears")->ChildCount(), 2) << "the layer keeps its index";
+    EXPECT_FALSE(f.Layer("2_ears", 0)->enabled());
+    EXPECT_TRUE(f.Layer("2_ears", 1)->enabled());
+    EXPECT_FALSE(f.Node("6_mouth/Image")->activeSelf());
+    EXPECT_FALSE(f.Node("15_dialog")->GetComponent<Image>()->enabled());
+}
+
 TEST(BodyItemTest, ADestroyedViewMakesEveryCallANoOp) {
     ViewFixture f;
     f.view->DetachAndDestroy();

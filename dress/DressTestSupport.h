@@ -8,6 +8,7 @@
 #include "frame/ILoader.h"
 #include "platform/core/Sprite.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -89,6 +90,7 @@ class FakeLoader : public ILoader {
 public:
     std::map<std::string, Vector2> sizes;
     std::vector<std::string> asked;
+    std::vector<std::string> missing; // names answered with no picture
     Routine Init() override { co_return; }
     std::shared_ptr<const Template> LoadPrefab(const std::string& path) override {
         return Resources::LoadTemplate(path);
@@ -98,6 +100,7 @@ public:
     }
     std::shared_ptr<Sprite> GetABAsset(const std::string& name) override {
         asked.push_back(name);
+        if (std::find(missing.begin(), missing.end(), name) != missing.end()) return nullptr;
         auto s = std::make_shared<Sprite>();
         s->name = name;
         auto it = sizes.find(name);
