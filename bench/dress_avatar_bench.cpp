@@ -52,7 +52,7 @@ struct AvatarEnv {
     }
     void Draw() {
         item->DressUpAll(record);
-        scene.Update(0); // the replaced layers are deleted at the end of the frame
+        Scene::FlushDestroyed(); // the replaced layers are deleted at the end of the frame
     }
 };
 

@@ -97,7 +97,8 @@ TEST(BodyItemTest, HiddenCategoryShowsAgainWithTheNextPart) {
     f.item->UpdateBodyDataForDress(B::Ears, 220201);
     EXPECT_TRUE(f.Node("2_ears")->activeSelf());
     EXPECT_EQ(f.Panel("2_ears")->ChildCount(), 2);
-    f.scene.Update(0.016f); // the removed layers are deleted at the end of the frame
+    f.scene.Update();
+    Scene::FlushDestroyed(); // the removed layers are deleted at the end of the frame
     EXPECT_EQ(f.Panel("2_ears")->ChildCount(), 2);
 }
 
@@ -266,7 +267,8 @@ TEST(BodyItemTest, AMissingPictureDrawsNoRectangleInItsPlace) {
 TEST(BodyItemTest, ADestroyedViewMakesEveryCallANoOp) {
     ViewFixture f;
     f.view->DetachAndDestroy();
-    f.scene.Update(0.016f);
+    f.scene.Update();
+    Scene::FlushDestroyed();
     f.item->UpdateBodyDataForDress(B::Ears, 220201);
     f.item->UpdateColor(Color::Black(), 220201, 0);
     EXPECT_TRUE(f.item->GetBodyPos().empty());
