@@ -12,7 +12,13 @@ constexpr int EnglishRow = 11;
 } // namespace
 
 void CommonData::Init() {
-    InitCommonTable();
+    // A damaged language list must not stop every launch: the rows read before the damage stay loaded,
+    // and without a usable row the texts are missing as below.
+    try {
+        InitCommonTable();
+    } catch (const TableError& e) {
+        Log::Error(std::string("language list: ") + e.what());
+    }
     initGlobleData();
     // The texts are loaded here for the app's convenience; without them every lookup gives "NO___Id",
     // which is no reason to stop the launch.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 std::vector<std::string> g_order;
 
@@ -95,11 +97,13 @@ TEST_F(GameLanuchTest, NoGameIsReportedAndAFailingListenerStopsTheLaunch) {
     EXPECT_TRUE(box.Logged("未检测到IGame启动实例!"));
     EXPECT_TRUE(l->Launched()); // the broadcasts themselves went through
 
-    // A missing language list fails CommonData.Init: nothing registered after it runs.
+    // A failing listener (here the click effect's) stops the launch: nothing registered after it runs.
+    // (A missing language list no longer fails: CommonData logs it and goes on.)
     SingletonRegistry::ResetAll();
     SetHooks();
+    GameLanuch::ClickEffectInit =
+        CallBack<>(&g_order, "click", [] { throw std::runtime_error("the click effect is broken"); });
     LocalDataManager::Instance().SetStore(box.store.get());
-    std::filesystem::remove(box.root / "Resources/Table/default_language.txt");
     g_order.clear();
     GameObject* old = scene.Find("GameLanuch");
     Object::Destroy(old);

@@ -236,3 +236,28 @@ TEST(CommonDataTest, UnknownDeviceLanguageAndBrokenChoiceFallBackToEnglish) {
     EXPECT_EQ(data.USLanguage.at(10101).text, "Tap to start");
     EXPECT_THROW(LanguageManager::Instance().Init(), TableError);
 }
+
+TEST(CommonDataTest, ADamagedLanguageListIsLoggedByNameAndTheLaunchGoesOn) {
+    for (const char* damaged : {"{\"ID\":\"eleven\",\"jsonName\":5}", "not json at all"}) {
+        SCOPED_TRACE(damaged);
+        FrameSandbox box;
+        WriteLanguages(box);
+        box.WriteResource("Table/default_language.txt",
+                          Lines({R"({"ID":11,"jsonName":"language_English"},)", damaged}));
+        CommonData::deviceLanguageOverride = [] { return 10; };
+        EXPECT_NO_THROW(CommonData::Instance().Init());
+        EXPECT_TRUE(LocalDataManager::Instance().isInit) << "the global data is still opened";
+        EXPECT_TRUE(box.Logged((box.root / "Resources/Table/default_language.txt").string()));
+        EXPECT_EQ(Tools::Instance().GetLanguage(10101), "Tap to start")
+            << "the rows before the damage are used";
+    }
+    // No list at all: logged by name, no texts, no table named by an empty name.
+    FrameSandbox box;
+    WriteLanguages(box);
+    std::filesystem::remove(box.root / "Resources/Table/default_language.txt");
+    EXPECT_NO_THROW(CommonData::Instance().Init());
+    EXPECT_TRUE(LocalDataManager::Instance().isInit);
+    EXPECT_TRUE(box.Logged((box.root / "Resources/Table/default_language").string()));
+    EXPECT_TRUE(box.Logged("the table name is empty"));
+    EXPECT_EQ(Tools::Instance().GetLanguage(10101), "NO___Id");
+}

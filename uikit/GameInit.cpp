@@ -23,7 +23,12 @@ void GameInit::Start() {
         Log::Warning("GameInit: no dress catalogue installed");
     GameData::Instance().Init();
     auto& pc = PanelController::Instance();
-    pc.Open<StartPanel>();
+    // A start screen that cannot be built (its template damaged) is logged by name; the launch goes on.
+    try {
+        pc.Open<StartPanel>();
+    } catch (const PanelError& e) {
+        Log::Error(std::string("GameInit: ") + e.what());
+    }
     if (GameData::Instance().AgeType() != AgeType::Over) {
         try {
             pc.Open("AgePanel");

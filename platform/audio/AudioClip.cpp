@@ -27,12 +27,25 @@ AudioClip::~AudioClip() {
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto st = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(st) && !std::filesystem::is_regular_file(st)) {
+        Log::Error("cannot open sound " + path.string() + ": it is not a file");
+        return nullptr;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Log::Error("cannot open sound " + path.string());
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes;
+    // The stream reports read errors by exception; a sound that cannot be read is no reason to stop.
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception& e) {
+        Log::Error("cannot read sound " + path.string() + ": " + e.what());
+        return nullptr;
+    }
     return LoadFromMemory(std::move(bytes), path.string());
 }
 

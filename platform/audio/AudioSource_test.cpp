@@ -81,6 +81,9 @@ TEST(AudioClip, LoadsWavFromMemoryAndFileAndRejectsOtherData) {
     std::filesystem::remove(path);
 
     EXPECT_FALSE(AudioClip::LoadFromFile(path)) << "missing file";
+    std::filesystem::create_directories(path / "inside");
+    EXPECT_FALSE(AudioClip::LoadFromFile(path)) << "a folder where the sound belongs";
+    EXPECT_TRUE(log.Contains(path.string() + ": it is not a file")) << log.All();
     EXPECT_FALSE(AudioClip::LoadFromMemory({'h', 'e', 'l', 'l', 'o'}, "text.wav"));
     auto truncated = MakeWav();
     truncated.resize(20);
