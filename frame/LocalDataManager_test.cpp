@@ -129,8 +129,16 @@ TEST(PrefsDataTest, EncodingsAndStoredDefaults) {
     EXPECT_EQ(box.prefs->GetString("list"), "5,7,9");
     EXPECT_EQ(p.GetIntList("list"), (std::vector<int>{5, 7, 9}));
     EXPECT_TRUE(p.GetIntList("none").empty());
+    // A stored text that is not what it should be is logged with the file and the key and read as the
+    // default; only a caller's default that is no number is an error.
     box.prefs->SetString("list", "5,x");
-    EXPECT_THROW(p.GetIntList("list"), std::invalid_argument);
+    EXPECT_TRUE(p.GetIntList("list").empty());
+    EXPECT_TRUE(box.Logged(box.prefs->FilePath().string() + ": key \"list\""));
+    box.prefs->SetString("big", "12x");
+    EXPECT_EQ(p.GetBigInt("big", "7"), 7);
+    EXPECT_TRUE(box.Logged(box.prefs->FilePath().string() + ": key \"big\""));
+    EXPECT_THROW(p.GetBigInt("absent", "seven"), std::invalid_argument);
+    p.Delete("big");
 
     EXPECT_EQ(p.GetBigInt("big", "12"), 12);
     EXPECT_FALSE(p.HasKey("big"));

@@ -1,5 +1,6 @@
 #include "frame/PrefsData.h"
 
+#include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 
 #include <charconv>
@@ -14,6 +15,11 @@ template <class N> N ParseWhole(const std::string& text, const std::string& what
     return v;
 }
 } // namespace
+
+void PrefsData::LogDamaged(const std::string& key, const std::string& why) {
+    Log::Error("preferences file " + prefs().FilePath().string() + ": key \"" + key + "\" " + why +
+               "; using the default");
+}
 
 Prefs& PrefsData::prefs() {
     return prefs_ ? *prefs_ : Prefs::Shared();
@@ -54,8 +60,15 @@ void PrefsData::SetBigInt(const std::string& key, long long value) {
 }
 
 long long PrefsData::GetBigInt(const std::string& key, const std::string& defaultValue) {
-    const std::string text = prefs().HasKey(key) ? prefs().GetString(key, defaultValue) : defaultValue;
-    return ParseWhole<long long>(text, "preference " + key);
+    if (prefs().HasKey(key)) {
+        const std::string text = prefs().GetString(key, defaultValue);
+        try {
+            return ParseWhole<long long>(text, "preference " + key);
+        } catch (const std::invalid_argument&) {
+            LogDamaged(key, "\"" + text + "\" is not a whole number");
+        }
+    }
+    return ParseWhole<long long>(defaultValue, "preference " + key);
 }
 
 void PrefsData::SetIntList(const std::string& key, int addValue) {
@@ -71,13 +84,18 @@ std::vector<int> PrefsData::GetIntList(const std::string& key) {
     if (!prefs().HasKey(key)) return out;
     const std::string text = prefs().GetString(key);
     std::size_t start = 0;
-    while (true) {
-        const auto comma = text.find(',', start);
-        out.push_back(ParseWhole<int>(
-            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start),
-            "preference " + key));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
+    try {
+        while (true) {
+            const auto comma = text.find(',', start);
+            out.push_back(ParseWhole<int>(
+                text.substr(start, comma == std::string::npos ? std::string::npos : comma - start),
+                "preference " + key));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+    } catch (const std::invalid_argument&) {
+        LogDamaged(key, "\"" + text + "\" is not a list of whole numbers");
+        out.clear();
     }
     return out;
 }

@@ -20,12 +20,14 @@ public:
     void SetBool(const std::string& key, bool value);
     bool GetBool(const std::string& key, bool defaultValue = false);
     void SetBigInt(const std::string& key, long long value);
-    // The stored number, or `defaultValue` parsed when the key is absent. Throws std::invalid_argument
-    // when the text is not a whole number.
+    // The stored number, or `defaultValue` parsed when the key is absent or its text is not a whole
+    // number (logged with the file and the key). Throws std::invalid_argument when `defaultValue` is not
+    // a whole number.
     long long GetBigInt(const std::string& key, const std::string& defaultValue = "0");
     // Appends one number to the list under `key`.
     void SetIntList(const std::string& key, int addValue);
-    // The numbers in order; empty when absent. Throws std::invalid_argument when a part is not a number.
+    // The numbers in order; empty when absent, or when a part is not a number (logged with the file and
+    // the key).
     std::vector<int> GetIntList(const std::string& key);
     void Delete(const std::string& key);
     bool HasKey(const std::string& key);
@@ -35,5 +37,6 @@ public:
     Prefs& prefs();
 
 private:
+    void LogDamaged(const std::string& key, const std::string& why);
     Prefs* prefs_ = nullptr;
 };
