@@ -1,5 +1,5 @@
 // The first character drawn from the shipped catalogue and art at 1080 x 1080, as a saved record is
-// drawn. The picture is written to the test's folder (dress_first_character.png) to be looked at.
+// drawn. The picture is written to <build>/dress/dress_first_character.png to be looked at.
 #include "dress/BodyItem.h"
 #include "dress/DressData.h"
 #include "dress/DressTestSupport.h"
@@ -55,7 +55,9 @@ TEST(BodyItemRenderTest, TheFirstCharacterIsDrawnInEveryCategoryWithItsColours) 
         const std::string path = dd.GetFilePathType(static_cast<int>(worn.first))->path;
         EXPECT_EQ(view->Find(path)->activeSelf(), worn.second != -1) << path;
     }
-    const std::filesystem::path file = std::filesystem::current_path() / "dress_first_character.png";
+    // Beside the build's packed assets, wherever the test is started from.
+    const std::filesystem::path file =
+        std::filesystem::path(ZD_DEFAULT_ASSETS_DIR).parent_path() / "dress" / "dress_first_character.png";
     ASSERT_TRUE(host.Screenshot(file));
     std::ifstream in(file, std::ios::binary);
     const std::string png((std::istreambuf_iterator<char>(in)), {});
