@@ -449,9 +449,12 @@ void Renderer::SetFrameRect(Rect frame, Color bars) {
     if (backend_ != RenderBackend::Window) return;
     frameRect_ = frame.width >= 1 && frame.height >= 1 ? frame : Rect{};
     barColor_ = bars;
-    if (frameRect_.width >= 1) {
-        width_ = static_cast<int>(frameRect_.width);
-        height_ = static_cast<int>(frameRect_.height);
+    const int w = static_cast<int>(frameRect_.width), h = static_cast<int>(frameRect_.height);
+    if (w >= 1 && (w != width_ || h != height_)) {
+        width_ = w;
+        height_ = h;
+        UpdateStretchBudget();
+        redrawAll_ = true;
     }
 }
 
