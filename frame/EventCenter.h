@@ -3,10 +3,16 @@
 // are equal only when both the enumeration type and the number are equal. Each key holds callbacks of
 // exactly one signature, called in the order they were added. Mixing signatures on one key is a
 // programming error and throws EventCenterError with a fixed message. Main thread only.
+//
+// A callback bound to a scene object (a panel's member function, or a lambda whose owner is the panel)
+// lives as long as that object: once the object is deleted the callback is skipped, and it is dropped
+// from the table the next time its key is used, as if it had been removed then (an entry left empty goes
+// too). A panel destroyed without removing its listeners is therefore never called again.
 #include "frame/CallBack.h"
 #include "frame/EnumName.h"
 #include "frame/TypeName.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -60,14 +66,23 @@ public:
     virtual ~ListBase() = default;
     virtual std::type_index Signature() const = 0;
     virtual std::string SignatureName() const = 0;
+    // Callbacks whose object is still there.
     virtual std::size_t Count() const = 0;
+    // Drops the callbacks whose object is gone; returns how many are left.
+    virtual std::size_t Prune() = 0;
 };
 
 template <class... A> class List final : public ListBase {
 public:
     std::type_index Signature() const override { return typeid(List); }
     std::string SignatureName() const override { return eventcenter::SignatureName<A...>(); }
-    std::size_t Count() const override { return callbacks.size(); }
+    std::size_t Count() const override {
+        return std::count_if(callbacks.begin(), callbacks.end(), [](const auto& c) { return !c.Gone(); });
+    }
+    std::size_t Prune() override {
+        std::erase_if(callbacks, [](const auto& c) { return c.Gone(); });
+        return callbacks.size();
+    }
     std::vector<CallBack<A...>> callbacks;
 };
 
@@ -82,7 +97,7 @@ public:
         static_assert(std::is_enum_v<E>, "event keys are enumeration values");
         auto& table = Table();
         const auto key = KeyOf(eventType);
-        auto it = table.find(key);
+        auto it = Find(key);
         if (it == table.end()) it = table.emplace(key, std::make_unique<eventcenter::List<A...>>()).first;
         if (it->second->Count() > 0 && it->second->Signature() != typeid(eventcenter::List<A...>))
             throw EventCenterError("尝试为事件" + EnumName(eventType) +
@@ -103,7 +118,7 @@ public:
 
     template <class E, class... A> static void RemoveListener(E eventType, const CallBack<A...>& callBack) {
         auto& table = Table();
-        auto it = table.find(KeyOf(eventType));
+        auto it = Find(KeyOf(eventType));
         if (it == table.end()) {
             LogInfo("移除监听错误：没有事件码" + EnumName(eventType));
             return;
@@ -140,19 +155,20 @@ public:
         using List = std::conditional_t<sizeof...(A) == 0 && sizeof...(P) != 0,
                                         eventcenter::List<eventcenter::Arg<P>...>, eventcenter::List<A...>>;
         auto& table = Table();
-        auto it = table.find(KeyOf(eventType));
+        auto it = Find(KeyOf(eventType));
         if (it == table.end()) return;
         if (it->second->Signature() != typeid(List))
             throw EventCenterError("广播事件错误：事件" + EnumName(eventType) + "对应的委托有不同类型");
         auto snapshot = static_cast<List&>(*it->second).callbacks;
+        // A callback may delete the object of a later one; that one is skipped (calling it does nothing).
         for (auto& cb : snapshot)
             cb(args...);
     }
 
     // Whether `eventType` has an entry, and how many callbacks it holds (0 when it has none).
-    template <class E> static bool HasEntry(E eventType) { return Table().count(KeyOf(eventType)) > 0; }
+    template <class E> static bool HasEntry(E eventType) { return Find(KeyOf(eventType)) != Table().end(); }
     template <class E> static std::size_t ListenerCount(E eventType) {
-        auto it = Table().find(KeyOf(eventType));
+        auto it = Find(KeyOf(eventType));
         return it == Table().end() ? 0 : it->second->Count();
     }
     // Empties the whole table (tests, and a process restart of the launch).
@@ -161,6 +177,9 @@ public:
 private:
     using TableType = std::map<eventcenter::Key, std::unique_ptr<eventcenter::ListBase>>;
     static TableType& Table();
+    // The entry of `key` after dropping the callbacks whose object is gone; end() when there is none or
+    // nothing was left in it.
+    static TableType::iterator Find(const eventcenter::Key& key);
     static void LogInfo(const std::string& text);
     template <class E> static eventcenter::Key KeyOf(E e) {
         static_assert(std::is_enum_v<E>, "event keys are enumeration values");

@@ -1,8 +1,11 @@
 #include "frame/EventCenter.h"
 #include "frame/EventType.h"
 #include "frame/FrameEventType.h"
+#include "frame/PanelBase.h"
 
 #include "platform/core/Log.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -134,4 +137,71 @@ TEST_F(EventCenterTest, AFailingCallbackStopsTheBroadcastAndReachesTheCaller) {
     EventCenter::AddListener(FrameEventType::FrameWorkInit, &r, &Recorder::B);
     EXPECT_THROW(EventCenter::Broadcast(FrameEventType::FrameWorkInit), std::runtime_error);
     EXPECT_EQ(r.calls, (std::vector<std::string>{"A"}));
+}
+
+namespace {
+// A panel that subscribes in every form and never unsubscribes. Its callbacks write into the panel, so
+// a call after it is gone is a use after free (the sanitizer build reports it).
+class ListeningPanel : public PanelBase {
+public:
+    ZD_COMPONENT_CLONE(ListeningPanel)
+    void Subscribe(Event<int>& widgetEvent) {
+        EventCenter::AddListener(FrameEventType::Update, this, &ListeningPanel::Tick);
+        EventCenter::AddListener(PanelEventType::PanelClose,
+                                 CallBack<std::string>(this, "closed", [this](std::string n) { seen += n; }));
+        widgetEvent.AddListener(this, [this](int v) { seen += std::to_string(v); });
+    }
+    void Tick() { seen += "tick"; }
+    std::string seen;
+};
+} // namespace
+
+TEST_F(EventCenterTest, ListenersOfADestroyedPanelAreSkippedAndDropped) {
+    Scene scene;
+    Recorder r;
+    Event<int> widgetEvent;
+    int plain = 0;
+    widgetEvent.AddListener([&](int) { ++plain; });
+    auto* panel = scene.CreateRoot("panel")->AddComponent<ListeningPanel>();
+    panel->Subscribe(widgetEvent);
+    EventCenter::AddListener(FrameEventType::Update, &r, &Recorder::A);
+
+    EventCenter::Broadcast(FrameEventType::Update);
+    EventCenter::Broadcast(PanelEventType::PanelClose, std::string("X"));
+    widgetEvent.Invoke(7);
+    EXPECT_EQ(panel->seen, "tickX7");
+    EXPECT_EQ(EventCenter::ListenerCount(FrameEventType::Update), 2u);
+
+    Destroy(panel->gameObject()); // without removing a single listener
+    Scene::FlushDestroyed();
+    EXPECT_EQ(EventCenter::ListenerCount(FrameEventType::Update), 1u);
+    EXPECT_EQ(widgetEvent.ListenerCount(), 1u);
+    r.calls.clear();
+    EventCenter::Broadcast(FrameEventType::Update);
+    EventCenter::Broadcast(PanelEventType::PanelClose, std::string("Y"));
+    widgetEvent.Invoke(8);
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"A"})) << "the others still run";
+    EXPECT_EQ(plain, 2);
+
+    // The panel's only listener of PanelClose went with it, and its entry with it: a removal now finds
+    // no entry, and the key takes a callback of another signature as a fresh one.
+    EXPECT_FALSE(EventCenter::HasEntry(PanelEventType::PanelClose));
+    EventCenter::RemoveListener(PanelEventType::PanelClose, CallBack<std::string>(&r, &Recorder::Str));
+    EXPECT_EQ(logs.back(), "移除监听错误：没有事件码PanelClose");
+    EventCenter::AddListener(PanelEventType::PanelClose, &r, &Recorder::Int);
+    EXPECT_EQ(EventCenter::ListenerCount(PanelEventType::PanelClose), 1u);
+}
+
+TEST_F(EventCenterTest, AListenerWhoseOwnerGoesDuringTheBroadcastIsNotCalled) {
+    Scene scene;
+    GameObject* a = scene.CreateRoot("a");
+    auto first = std::make_unique<GameObject>("first");
+    GameObject* gone = first.get();
+    int calls = 0;
+    // The first callback deletes the owner of the second outright, in the middle of the broadcast.
+    EventCenter::AddListener(FrameEventType::Update, CallBack<>(a, "drop", [&] { first.reset(); }));
+    EventCenter::AddListener(FrameEventType::Update, CallBack<>(gone, "count", [&] { ++calls; }));
+    EventCenter::Broadcast(FrameEventType::Update);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(EventCenter::ListenerCount(FrameEventType::Update), 1u);
 }

@@ -30,10 +30,7 @@ void GameData::Init() {
     if (ticker_) ticker_->Kill();
     ticker_ = std::make_unique<Tween>(Tools::Instance().RepeatInterval(
         false, -1, 1, [] { EventCenter::Broadcast(EventType::OneSceondTimeUp); }));
-    std::weak_ptr<const bool> alive = alive_;
-    EventCenter::AddListener(EventType::OneSceondTimeUp, CallBack<>(this, "TimeUp", [this, alive] {
-                                 if (!alive.expired()) TimeUp();
-                             }));
+    EventCenter::AddListener(EventType::OneSceondTimeUp, CallBack<>(this, "TimeUp", [this] { TimeUp(); }));
 }
 
 void GameData::TimeUp() {

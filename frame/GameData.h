@@ -3,6 +3,7 @@
 // cool-down driven by the one-second ticker.
 #include "frame/EnumName.h"
 #include "frame/SingleTon.h"
+#include "platform/scene/Object.h"
 
 #include <memory>
 
@@ -10,7 +11,8 @@ ZD_ENUM(AgeType, int, Privacy = 0, ChooseAge = 1, Over = 2)
 
 class Tween;
 
-class GameData : public SingleTon<GameData> {
+// Tracked: the ticker's listener is tied to this object and dropped once it is gone.
+class GameData : public SingleTon<GameData>, public Tracked {
 public:
     GameData();
     ~GameData();
@@ -29,6 +31,4 @@ public:
 
 private:
     std::unique_ptr<Tween> ticker_;
-    // Lives as long as this object; the ticker's listener checks it.
-    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };

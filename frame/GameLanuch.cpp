@@ -97,20 +97,19 @@ void GameLanuch::Update() {
 }
 
 void GameLanuch::AttachToEventSystem() {
-    if (events_ && !eventsLife_.expired()) return;
+    if (events_) return;
     events_ = EventSystem::current();
-    if (!events_) return;
-    eventsLife_ = events_->Lifetime();
+    EventSystem* events = events_.Get();
+    if (!events) return;
     // Only one touch is tracked: a second finger neither presses nor clicks anything.
-    events_->multiTouchEnabled = false;
+    events->multiTouchEnabled = false;
     pointerDownListener_ =
-        events_->onPointerDown.AddListener([this](const PointerEventData&) { OnPointerDown(); });
+        events->onPointerDown.AddListener(this, [this](const PointerEventData&) { OnPointerDown(); });
 }
 
 void GameLanuch::DetachFromEventSystem() {
-    if (events_ && !eventsLife_.expired()) events_->onPointerDown.RemoveListener(pointerDownListener_);
-    events_ = nullptr;
-    eventsLife_.reset();
+    if (EventSystem* events = events_.Get()) events->onPointerDown.RemoveListener(pointerDownListener_);
+    events_.Reset();
     pointerDownListener_ = 0;
 }
 

@@ -67,8 +67,7 @@ private:
     bool hasFocus_ = true;
     // The event system listened to, checked through its lifetime before unsubscribing (the host may
     // destroy it before the scene).
-    EventSystem* events_ = nullptr;
-    std::weak_ptr<const void> eventsLife_;
+    Handle<EventSystem> events_;
     int pointerDownListener_ = 0;
     bool launched_ = false;
 };

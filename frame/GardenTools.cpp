@@ -189,24 +189,26 @@ void GardenTools::FullScreenCloseAnimation(Text& text, GameObject& btn, std::fun
 void GardenTools::TextValueChangeAnim(Text& text, float beforeValue, float afterValue, float animTime,
                                       float waitTime) {
     Handle<Text> t(&text);
-    const void* key = &text;
+    const std::uint64_t key = text.GetInstanceID();
     auto start = [this, t, key, beforeValue, afterValue, animTime] {
         Text* x = t.Get();
         if (!x) return;
+        std::erase_if(animDic, [](const auto& entry) { return !entry.second.text; });
         if (auto it = animDic.find(key); it != animDic.end()) {
-            it->second.Kill();
+            it->second.tween.Kill();
             animDic.erase(it);
             x->text = std::to_string(static_cast<long long>(std::floor(beforeValue)));
         }
         auto value = std::make_shared<float>(beforeValue);
-        animDic[key] = DOTween::To([value] { return *value; },
-                                   [value, t](float v) {
-                                       *value = v;
-                                       if (auto* y = t.Get())
-                                           y->text = std::to_string(static_cast<long long>(std::floor(v)));
-                                   },
-                                   afterValue, animTime)
-                           .SetTarget(x);
+        Tween count = DOTween::To([value] { return *value; },
+                                  [value, t](float v) {
+                                      *value = v;
+                                      if (auto* y = t.Get())
+                                          y->text = std::to_string(static_cast<long long>(std::floor(v)));
+                                  },
+                                  afterValue, animTime)
+                          .SetTarget(x);
+        animDic[key] = {t, count};
     };
     if (waitTime <= 0)
         start();

@@ -8,6 +8,7 @@
 #include "platform/scene/Object.h"
 #include "platform/time/Tween.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,7 +34,13 @@ public:
     ~GardenTools();
 
     int intY = -1;
-    std::map<const void*, Tween> animDic;
+    // The number animations of TextValueChangeAnim, one per text, by the text's instance id (ids are
+    // never reused, so a new text never finds the entry of a deleted one; those entries are dropped).
+    struct TextCount {
+        Handle<Text> text;
+        Tween tween;
+    };
+    std::map<std::uint64_t, TextCount> animDic;
     Color outColor{253, 95, 78, 255};
     std::map<std::string, Color> OldColor;
     std::shared_ptr<Material> grayMaterial;

@@ -44,12 +44,11 @@ void PanelController::Init() {
     } else {
         Log::Error("PanelController: the scene has no \"CanvasRoot\"; panels cannot open");
     }
-    // The listener outlives a manager whose slot is emptied (LoadSene); the token keeps it from calling
-    // a manager that is gone.
-    std::weak_ptr<const bool> alive = alive_;
+    // The listener may outlive a manager whose slot is emptied (LoadSene); it is tied to this manager and
+    // dropped once it is gone.
     EventCenter::AddListener(PanelEventType::PanelClose,
-                             CallBack<std::string>(this, "openNextPanel", [this, alive](std::string name) {
-                                 if (!alive.expired()) openNextPanel(std::move(name));
+                             CallBack<std::string>(this, "openNextPanel", [this](std::string name) {
+                                 openNextPanel(std::move(name));
                              }));
 }
 
@@ -128,16 +127,13 @@ namespace {
 // destroyed while it builds) never leaves the screen covered.
 // Marks a class as building for as long as its loading routine lives, however the routine ends.
 struct BuildingMark {
-    PanelController* pc;
-    std::weak_ptr<const bool> alive;
+    Handle<PanelController> pc;
     std::string name;
-    BuildingMark(PanelController& c, std::string n) : pc(&c), alive(c.Lifetime()), name(std::move(n)) {
-        pc->building.insert(name);
-    }
+    BuildingMark(PanelController& c, std::string n) : pc(&c), name(std::move(n)) { c.building.insert(name); }
     BuildingMark(const BuildingMark&) = delete;
     BuildingMark& operator=(const BuildingMark&) = delete;
     ~BuildingMark() {
-        if (!alive.expired()) pc->building.erase(name);
+        if (PanelController* c = pc.Get()) c->building.erase(name);
     }
 };
 

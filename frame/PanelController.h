@@ -32,7 +32,9 @@ struct PanelItem {
     PanelParams para;
 };
 
-class PanelController : public SingleTon<PanelController> {
+// Tracked: routines and listeners that may outlive the manager (its slot is emptied by LoadSene) hold a
+// handle to it.
+class PanelController : public SingleTon<PanelController>, public Tracked {
 public:
     OrderedMap<std::string, Handle<PanelBase>> panels;
     std::map<PanelOrder, Handle<GameObject>> panelOrders;
@@ -95,8 +97,6 @@ public:
     // Classes whose panel is in its loading sequence; opening one of them again is ignored until it
     // ends, so a class never gets a second, unregistered panel.
     std::set<std::string> building;
-    // Expires with this manager (for routines and listeners that may outlive it).
-    std::weak_ptr<const bool> Lifetime() const { return alive_; }
 
     // Called by the loading sequence when the heavy panel `name` is up (`why` empty) or failed (`why`).
     void FinishReplace(const std::string& name, const std::string& why);
@@ -110,5 +110,4 @@ private:
     void openNextPanel(std::string name);
     void OpenTop();
     static void TrackOpen(const std::string& name);
-    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };

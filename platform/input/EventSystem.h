@@ -37,7 +37,8 @@
 class GameObject;
 class Scene;
 
-class EventSystem {
+// Tracked: subscribers that may outlive it hold a Handle<EventSystem>.
+class EventSystem : public Tracked {
 public:
     // With no scene the active scene is used at each event. The first event system made is current().
     explicit EventSystem(Scene* scene = nullptr);
@@ -87,10 +88,6 @@ public:
     // The state of a pointer, nullptr when it is not known (never seen or released).
     const PointerEventData* PointerData(int pointerId) const;
 
-    // Expires when this event system is destroyed: a subscriber that may outlive it checks this before
-    // removing its listeners.
-    std::weak_ptr<const void> Lifetime() const { return life_; }
-
 private:
     struct PointerState {
         PointerEventData data;
@@ -109,5 +106,4 @@ private:
     std::set<int> ignored_;
     Handle<GameObject> selected_;
     PointerEventData selectData_;
-    std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };

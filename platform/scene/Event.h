@@ -4,6 +4,11 @@
 // called again, an added one is first called by the next Invoke.
 // Copying an Event gives one without listeners, so a cloned object never shares the original's callbacks;
 // moving one keeps them.
+// A listener added with an owner (AddListener(owner, fn), the owner an Object or anything Tracked) lives
+// only as long as its owner: once the owner is deleted the listener is skipped and dropped, so a panel
+// that goes away without removing its listeners is never called again.
+#include "platform/scene/Object.h"
+
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -27,8 +32,15 @@ public:
     }
 
     ListenerId AddListener(Listener fn) {
+        Compact(); // listeners of deleted owners go here too, so an event that is never invoked stays small
         int id = nextId_++;
-        slots_.push_back({id, std::make_shared<Listener>(std::move(fn))});
+        slots_.push_back({id, std::make_shared<Listener>(std::move(fn)), {}});
+        return id;
+    }
+    // A null owner makes an ordinary listener.
+    ListenerId AddListener(const Tracked* owner, Listener fn) {
+        int id = AddListener(std::move(fn));
+        slots_.back().owner = Handle<const Tracked>(owner);
         return id;
     }
     void RemoveListener(ListenerId id) {
@@ -44,7 +56,7 @@ public:
     std::size_t ListenerCount() const {
         std::size_t n = 0;
         for (auto& s : slots_)
-            n += s.fn != nullptr;
+            n += s.Live();
         return n;
     }
 
@@ -60,7 +72,12 @@ public:
         } guard{this};
         for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
             // Keep the callable alive on our own reference: the listener may remove itself.
-            std::shared_ptr<Listener> fn = slots_[i].fn;
+            Slot& slot = slots_[i];
+            if (slot.owner.Expired()) {
+                slot.fn.reset();
+                continue;
+            }
+            std::shared_ptr<Listener> fn = slot.fn;
             if (fn && *fn) (*fn)(args...);
         }
     }
@@ -69,10 +86,12 @@ private:
     struct Slot {
         ListenerId id;
         std::shared_ptr<Listener> fn;
+        Handle<const Tracked> owner; // empty for a listener without an owner
+        bool Live() const { return fn && !owner.Expired(); }
     };
     void Compact() {
         if (depth_ > 0) return;
-        std::erase_if(slots_, [](const Slot& s) { return !s.fn; });
+        std::erase_if(slots_, [](const Slot& s) { return !s.Live(); });
     }
     std::vector<Slot> slots_;
     int nextId_ = 1;

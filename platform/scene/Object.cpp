@@ -12,17 +12,19 @@ std::vector<Handle<Object>>& Lifecycle::DestroyQueue() {
     return queue;
 }
 
-Object::Object() : id_(g_nextId++) {}
-Object::Object(const Object&) : id_(g_nextId++) {}
-
-Object::~Object() {
+Tracked::~Tracked() {
     if (life_) life_->alive = false;
 }
 
-const std::shared_ptr<ObjectLifeline>& Object::Lifeline() const {
+const std::shared_ptr<ObjectLifeline>& Tracked::Lifeline() const {
     if (!life_) life_ = std::make_shared<ObjectLifeline>();
     return life_;
 }
+
+Object::Object() : id_(g_nextId++) {}
+Object::Object(const Object& other) : Tracked(other), id_(g_nextId++) {}
+
+Object::~Object() = default;
 
 void Object::Destroy(Object* object) {
     if (!object || object->destroyPending_) return;

@@ -2,6 +2,10 @@
 // Object is the base of everything that lives in the scene tree (GameObject and Component). It gives
 // each object an identity and a lifeline that Handle<T> watches, so that references held beyond a frame
 // can tell when their object is gone.
+//
+// Tracked is that lifeline alone, for the few long-lived objects outside the tree that others refer to
+// beyond a frame (a singleton subscribed to events, the event system): a Handle to one of them tells
+// when it is gone just as it does for a scene object.
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -10,7 +14,24 @@ struct ObjectLifeline {
     bool alive = true;
 };
 
-class Object {
+class Tracked {
+public:
+    // The lifeline is made on first use (most objects are never watched) and marked dead when the
+    // object is deleted.
+    const std::shared_ptr<ObjectLifeline>& Lifeline() const;
+
+protected:
+    Tracked() = default;
+    // A copy is a new object with its own lifeline, never the original's.
+    Tracked(const Tracked&) {}
+    Tracked& operator=(const Tracked&) { return *this; }
+    ~Tracked();
+
+private:
+    mutable std::shared_ptr<ObjectLifeline> life_;
+};
+
+class Object : public Tracked {
 public:
     Object();
     // A copy is a new object: it gets its own identity and lifeline, never the original's.
@@ -21,7 +42,6 @@ public:
     std::uint64_t GetInstanceID() const { return id_; }
     // True between Destroy() and the end of the frame, when the object is actually deleted.
     bool IsDestroyPending() const { return destroyPending_; }
-    const std::shared_ptr<ObjectLifeline>& Lifeline() const;
 
     // Queues the object (a GameObject with its whole subtree, or a single component) for destruction
     // at the end of the frame (Scene::FlushDestroyed). Until then it stays valid and in the tree, so a
@@ -37,26 +57,28 @@ protected:
 
 private:
     std::uint64_t id_;
-    mutable std::shared_ptr<ObjectLifeline> life_;
 };
 
 inline void Destroy(Object* object) {
     Object::Destroy(object);
 }
 
-// A non-owning reference that knows when its object has been deleted: Get() returns nullptr from then
-// on. Hold one of these, never a raw pointer, in anything that outlives the current frame.
+// A non-owning reference that knows when its object (an Object, or anything Tracked) has been deleted:
+// Get() returns nullptr from then on. Hold one of these, never a raw pointer, in anything that outlives
+// the current frame.
 template <class T> class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* object) : ptr_(object) {
-        if (object) life_ = static_cast<const Object*>(object)->Lifeline();
+        if (object) life_ = static_cast<const Tracked*>(object)->Lifeline();
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.Get())) {}
 
     T* Get() const { return life_ && life_->alive ? ptr_ : nullptr; }
+    // True for a handle made from an object that has been deleted since (not for an empty handle).
+    bool Expired() const { return life_ && !life_->alive; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

@@ -25,11 +25,10 @@ public:
     Ease ease;
     float overshoot = 1.70158f;
     bool ignoreTimeScale = false;
-    const void* targetKey = nullptr;
+    // Kill(target) finds the tween through this handle, so an object made later at the address of a
+    // deleted target is never taken for it.
     Handle<Object> target;
-    bool hasTarget = false;
     Handle<Object> link;
-    bool hasLink = false;
     bool isFrom = false;
     bool autoKill = true;
     std::function<void()> callbacks[kCallbackCount];
@@ -51,7 +50,7 @@ public:
     bool Locked() const { return started || nested || killed; }
 
     // True when something this tween writes to (or is tied to) has been destroyed.
-    virtual bool Orphaned() const { return (hasTarget && !target.Get()) || (hasLink && !link.Get()); }
+    virtual bool Orphaned() const { return target.Expired() || link.Expired(); }
 
     void Fire(Callback which) {
         if (killed) return;
@@ -414,14 +413,11 @@ void TweenBase::DoSetUpdate(bool ignoreTimeScale) const {
 }
 void TweenBase::DoSetTarget(const Object* target) const {
     if (!IsActive()) return;
-    core_->targetKey = target;
     core_->target = Handle<Object>(const_cast<Object*>(target));
-    core_->hasTarget = target != nullptr;
 }
 void TweenBase::DoSetLink(const Object* link) const {
     if (!IsActive()) return;
     core_->link = Handle<Object>(const_cast<Object*>(link));
-    core_->hasLink = link != nullptr;
 }
 void TweenBase::Restart() const {
     if (!IsActive() || core_->nested) return;
@@ -606,13 +602,13 @@ void TweenManager::Update() {
     Compact();
 }
 
-int TweenManager::Kill(const void* target, bool complete) {
+int TweenManager::Kill(const Object* target, bool complete) {
     if (!target) return 0;
     int n = 0;
     // Killing runs callbacks, which may add tweens: walk a copy.
     auto snapshot = active_;
     for (auto& t : snapshot) {
-        if (t->killed || t->nested || t->targetKey != target) continue;
+        if (t->killed || t->nested || t->target.Get() != target) continue;
         TweenBase(t).Kill(complete);
         ++n;
     }
@@ -638,9 +634,9 @@ void TweenManager::Compact() {
     std::erase_if(active_, [](const auto& t) { return t->killed || t->nested; });
 }
 
-bool TweenManager::IsTweening(const void* target) const {
+bool TweenManager::IsTweening(const Object* target) const {
     return target && std::any_of(active_.begin(), active_.end(), [target](const auto& t) {
-               return !t->killed && !t->nested && !t->paused && t->targetKey == target;
+               return !t->killed && !t->nested && !t->paused && t->target.Get() == target;
            });
 }
 

@@ -143,9 +143,9 @@ public:
     void Update();
     void Add(std::shared_ptr<TweenCore> tween);
     // Kills the playing tweens whose target is `target`; returns how many.
-    int Kill(const void* target, bool complete);
+    int Kill(const Object* target, bool complete);
     int KillAll(bool complete);
-    bool IsTweening(const void* target) const;
+    bool IsTweening(const Object* target) const;
     // Tweens still playing (not counting those inside sequences).
     std::size_t Count() const;
 

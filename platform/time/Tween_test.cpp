@@ -267,8 +267,13 @@ TEST(Tween, DestroyedTargetStopsWithoutTouchingIt) {
     });
     mt.Step(0.1);
     int before = touched;
+    const Object* goneTarget = &go->transform();
     Destroy(go);
     Scene::FlushDestroyed();
+    // Before the next frame drops them, the tweens are no longer found by the address of their dead
+    // target (which a new object may reuse).
+    EXPECT_FALSE(DOTween::IsTweening(goneTarget));
+    EXPECT_EQ(DOTween::Kill(goneTarget), 0);
     mt.StepN(20, 0.1);
     EXPECT_EQ(touched, before);
     EXPECT_EQ(callbacks, 0);
