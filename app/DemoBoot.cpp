@@ -7,6 +7,7 @@
 #include "platform/core/Sprite.h"
 #include "platform/core/Texture2D.h"
 #include "platform/scene/Scene.h"
+#include "platform/time/DOTween.h"
 #include "platform/time/MonoBehaviour.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -1,7 +1,8 @@
 // Cost of the timed work of one frame: many tweens, sequences and routines stepping together.
 #include "platform/time/Clock.h"
+#include "platform/time/DOTween.h"
 #include "platform/time/RoutineScheduler.h"
-#include "platform/time/Tween.h"
+#include "platform/time/TweenManager.h"
 
 #include <benchmark/benchmark.h>
 

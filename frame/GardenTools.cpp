@@ -10,9 +10,11 @@
 #include "frame/UIEventListener.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/time/DOTween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TweenShortcuts.h"
 
 #include <cmath>
 #include <cstdio>
@@ -122,19 +124,9 @@ std::shared_ptr<Material> GardenTools::GetUIGray() {
 
 void GardenTools::DoDrawerAnim(RectTransform& rectTransform, bool isHorizontal, float endValue, float time,
                                std::function<void()> callBack) {
-    DOTween::Kill(&rectTransform);
-    Handle<RectTransform> rt(&rectTransform);
-    DOTween::To(
-        [rt, isHorizontal] {
-            auto* r = rt.Get();
-            return r ? (isHorizontal ? r->anchoredPosition.x : r->anchoredPosition.y) : 0.0f;
-        },
-        [rt, isHorizontal](float v) {
-            if (auto* r = rt.Get()) (isHorizontal ? r->anchoredPosition.x : r->anchoredPosition.y) = v;
-        },
-        endValue, time)
+    DOKill(&rectTransform);
+    (isHorizontal ? DOAnchorPosX(rectTransform, endValue, time) : DOAnchorPosY(rectTransform, endValue, time))
         .SetEase(Ease::OutBounce)
-        .SetTarget(&rectTransform)
         .OnComplete([callBack] {
             if (callBack) callBack();
         });
@@ -144,38 +136,20 @@ void GardenTools::DoMBAnim(GameObject& transform, std::function<void()>) {
     auto* img = transform.GetComponent<Image>();
     if (!img) return;
     img->color = Color::Clear();
-    Handle<Image> h(img);
-    DOTween::To([h] { return h ? h->color.af() : 0.0f; },
-                [h](float a) {
-                    if (auto* i = h.Get()) i->color = i->color.WithAlpha(a);
-                },
-                0.6f, 0.5f)
-        .SetTarget(img);
+    DOFade(img, 0.6f, 0.5f);
 }
 
 void GardenTools::OpenPanelAnimation(RectTransform& panelTransform) {
-    Handle<RectTransform> rt(&panelTransform);
-    auto scaleTo = [rt](float to) {
-        return DOTween::To([rt] { return rt ? rt->localScale : Vector2::One(); },
-                           [rt](Vector2 v) {
-                               if (auto* r = rt.Get()) r->localScale = v;
-                           },
-                           Vector2{to, to}, 0.2f)
-            .SetTarget(rt.Get());
-    };
     Sequence s = DOTween::Sequence();
-    s.Append(scaleTo(1.1f)).Append(scaleTo(1.0f)).SetTarget(&panelTransform);
+    s.Append(DOScale(panelTransform, 1.1f, 0.2f))
+        .Append(DOScale(panelTransform, 1.0f, 0.2f))
+        .SetTarget(&panelTransform);
 }
 
 void GardenTools::FullScreenCloseAnimation(Text& text, GameObject& btn, std::function<void()> action) {
     text.color = text.color.WithAlpha(0);
-    Handle<Text> t(&text);
     Handle<GameObject> b(&btn);
-    Tween fadeIn = DOTween::To([t] { return t ? t->color.af() : 1.0f; },
-                               [t](float a) {
-                                   if (auto* x = t.Get()) x->color = x->color.WithAlpha(a);
-                               },
-                               1.0f, 1.5f);
+    Tween fadeIn = DOFade(&text, 1.0f, 1.5f);
     Sequence s = DOTween::Sequence();
     s.AppendInterval(1.5f).Append(fadeIn).AppendCallback([b, action] {
         if (auto* go = b.Get())

@@ -3,7 +3,9 @@
 #include "frame/ToastTip.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/TimeTestSupport.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TweenShortcuts.h"
 
 #include <gtest/gtest.h>
 
@@ -88,4 +90,34 @@ TEST_F(ToastTest, AMissingTextNumberShowsNothing) {
     GardenTools::Instance().ShowToastTip(ToastType::LangID, 99999);
     EXPECT_TRUE(Shown().empty());
     EXPECT_TRUE(box.Logged("no text 99999"));
+}
+
+TEST_F(ToastTest, EveryAnimationIsKilledThroughTheObjectItIsKnownBy) {
+    auto& g = GardenTools::Instance();
+    g.ShowToastTip(ToastType::Text, std::string("one"));
+    GameObject* view = g.toastTipList[0]->transform.Get();
+    ASSERT_NE(view, nullptr);
+    RunTo(0.5);
+    EXPECT_EQ(DOKill(view), 2) << "the float-up and the fade";
+    const Vector2 stopped = view->transform().anchoredPosition;
+    RunTo(1);
+    EXPECT_EQ(view->transform().anchoredPosition, stopped);
+
+    GameObject* panel = scene.CreateRoot("panel");
+    auto* image = panel->AddComponent<Image>();
+    auto* text = panel->CreateChild("label")->AddComponent<Text>();
+    RectTransform& rt = panel->transform();
+    g.DoDrawerAnim(rt, true, 100, 1, {});
+    EXPECT_EQ(DOKill(&rt), 1);
+    g.OpenPanelAnimation(rt);
+    EXPECT_EQ(DOKill(&rt), 1) << "the sequence, with both of its steps";
+    g.DoMBAnim(*panel, {});
+    EXPECT_EQ(DOKill(image), 1);
+    g.FullScreenCloseAnimation(*text, *panel, {});
+    EXPECT_EQ(DOKill(text), 1);
+    RunTo(3);
+    EXPECT_EQ(rt.anchoredPosition, Vector2::Zero());
+    EXPECT_EQ(rt.localScale, Vector2::One());
+    EXPECT_EQ(image->color.a, 0);
+    EXPECT_EQ(text->color.a, 0);
 }

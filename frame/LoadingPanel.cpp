@@ -2,8 +2,8 @@
 
 #include "frame/AssetsPath.h"
 #include "frame/Screen.h"
-#include "platform/time/Tween.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TweenShortcuts.h"
 
 void LoadingPanel::OnInit() {
     panelOrder = PanelOrder::CanvasTips;
@@ -13,15 +13,7 @@ void LoadingPanel::OnInit() {
 
 void LoadingPanel::Inited() {
     PanelBase::Inited();
-    if (auto* fill = Find<Image>("Slider/fill")) {
-        Handle<Image> img(fill);
-        DOTween::To([img] { return img ? img->fillAmount : 1.0f; },
-                    [img](float v) {
-                        if (auto* i = img.Get()) i->fillAmount = v;
-                    },
-                    1.0f, 1.0f)
-            .SetTarget(fill);
-    }
+    if (auto* fill = Find<Image>("Slider/fill")) DOFillAmount(fill, 1.0f, 1.0f);
     if (GameObject* root = panelObject())
         if (GameObject* bg = root->Find("bg/Image")) {
             const float k = Screen::height() / 1920.0f;

@@ -5,7 +5,7 @@
 #include "frame/LoaderManager.h"
 #include "frame/PanelController.h"
 #include "platform/resources/Resources.h"
-#include "platform/time/Tween.h"
+#include "platform/time/DOTween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 

@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TweenShortcuts.h"
 
 ToastTip::ToastTip(GameObject* view) : transform(view) {
     if (!view) return;
@@ -30,28 +31,14 @@ void ToastTip::Show(const std::string& message) {
     view->transform().anchoredPosition = Vector2::Zero();
     isShow = true;
 
+    // Both tweens are killed through the view, the toast's own object.
     Handle<GameObject> go(view);
-    tweener = DOTween::To(
-                  [go] {
-                      auto* g = go.Get();
-                      return g ? g->transform().anchoredPosition.y : 0.0f;
-                  },
-                  [go](float y) {
-                      if (auto* g = go.Get()) g->transform().anchoredPosition.y = y;
-                  },
-                  300.0f, 1.5f)
+    tweener = DOAnchorPosY(view->transform(), 300.0f, 1.5f)
                   .SetEase(Ease::Linear)
                   .SetTarget(view)
                   .OnComplete([this, go] {
                       if (auto* g = go.Get()) g->transform().localScale = Vector2::Zero();
                       isShow = false;
                   });
-    Handle<CanvasGroup> group = cg;
-    fade = DOTween::To([group] { return group ? group->alpha : 0.0f; },
-                       [group](float a) {
-                           if (auto* g = group.Get()) g->alpha = a;
-                       },
-                       0.0f, 0.6f)
-               .SetDelay(0.8f)
-               .SetTarget(view);
+    if (auto* group = cg.Get()) fade = DOFade(group, 0.0f, 0.6f).SetDelay(0.8f).SetTarget(view);
 }

@@ -6,7 +6,7 @@
 #include "frame/Utility.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
-#include "platform/time/Tween.h"
+#include "platform/time/DOTween.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Sprite.h"
 #include "platform/time/Clock.h"
-#include "platform/time/Tween.h"
+#include "platform/time/DOTween.h"
 #include "platform/ui/CanvasGroup.h"
 
 #include <cctype>

@@ -5,8 +5,8 @@
 #include "frame/Screen.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
-#include "platform/time/Tween.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TweenShortcuts.h"
 
 #include <cmath>
 #include <random>
@@ -35,23 +35,13 @@ void ClickEffect::OnRelease() {
 }
 
 namespace {
-Tween ScaleTo(Handle<Image> img, Vector2 to, float seconds) {
-    return DOTween::To([img] { return img ? img->transform().localScale : Vector2::One(); },
-                       [img](Vector2 v) {
-                           if (auto* i = img.Get()) i->transform().localScale = v;
-                       },
-                       to, seconds)
-        .SetTarget(img.Get())
-        .SetUpdate(true);
+// The effect's tweens run on unscaled time and are killed through their image (the target of a
+// scale tween is the image, not its RectTransform, so one DOKill(image) stops both kinds).
+void ScaleTo(const Handle<Image>& img, float to, float seconds) {
+    if (Image* i = img.Get()) DOScale(i->transform(), to, seconds).SetTarget(i).SetUpdate(true);
 }
-Tween FadeTo(Handle<Image> img, float alpha, float seconds) {
-    return DOTween::To([img] { return img ? img->color.af() : 0.0f; },
-                       [img](float a) {
-                           if (auto* i = img.Get()) i->color = i->color.WithAlpha(a);
-                       },
-                       alpha, seconds)
-        .SetTarget(img.Get())
-        .SetUpdate(true);
+void FadeTo(const Handle<Image>& img, float alpha, float seconds) {
+    if (Image* i = img.Get()) DOFade(i, alpha, seconds).SetUpdate(true);
 }
 } // namespace
 
@@ -60,15 +50,15 @@ Routine ClickEffect::ClickTween(Vector2 position) {
     // The routine keeps its own handles: the effect may be released while it waits.
     Handle<Image> ring1 = clickEff_1, ring2 = clickEff_2;
     const std::vector<Handle<Image>> stars = clickStars;
-    DOTween::Kill(ring1.Get());
-    DOTween::Kill(ring2.Get());
+    DOKill(ring1.Get());
+    DOKill(ring2.Get());
     GameObject* root = clickPtc.Get();
     if (root) root->transform().SetPosition(position);
     static std::mt19937 rng{std::random_device{}()};
     for (auto& star : stars) {
         Image* s = star.Get();
         if (!s) continue;
-        DOTween::Kill(s);
+        DOKill(s);
         s->transform().anchoredPosition = Vector2::Zero();
         s->color = Color::White();
         const float k = std::uniform_real_distribution<float>(0.3f, 1.0f)(rng);
@@ -77,14 +67,7 @@ Routine ClickEffect::ClickTween(Vector2 position) {
             static_cast<float>(std::uniform_int_distribution<int>(0, 359)(rng)) * 3.14159265f / 180;
         const float distance = static_cast<float>(std::uniform_int_distribution<int>(150, 249)(rng));
         const Vector2 to{-std::sin(angle) * distance, std::cos(angle) * distance};
-        Handle<Image> h(s);
-        DOTween::To([h] { return h ? h->transform().anchoredPosition : Vector2::Zero(); },
-                    [h](Vector2 v) {
-                        if (auto* i = h.Get()) i->transform().anchoredPosition = v;
-                    },
-                    to, 1.2f)
-            .SetTarget(s)
-            .SetUpdate(true);
+        DOAnchorPos(s->transform(), to, 1.2f).SetTarget(s).SetUpdate(true);
     }
     if (auto* r1 = ring1.Get()) {
         if (root) r1->transform().SetPosition(root->transform().position());
@@ -95,8 +78,8 @@ Routine ClickEffect::ClickTween(Vector2 position) {
         r2->transform().localScale = Vector2::Zero();
         r2->color = Color::White();
     }
-    ScaleTo(ring1, Vector2::One(), 1);
-    ScaleTo(ring2, Vector2::One(), 1);
+    ScaleTo(ring1, 1, 1);
+    ScaleTo(ring2, 1, 1);
     co_await WaitForRealSeconds{0.7f};
     FadeTo(ring1, 0, 0.3f);
     FadeTo(ring2, 0, 0.3f);

@@ -7,6 +7,7 @@
 #include "frame/Screen.h"
 #include "frame/UIEventListener.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TweenShortcuts.h"
 
 void StartPanel::OnInit() {
     isLoading = false;
@@ -25,14 +26,7 @@ void StartPanel::Inited() {
     }
     if (GameObject* text = root->Find("StartBtn/StartText")) {
         LanguageText::Attach(text, 10101);
-        Handle<GameObject> t(text);
-        pulse_ = DOTween::To([t] { return t ? t->transform().localScale : Vector2::One(); },
-                             [t](Vector2 v) {
-                                 if (auto* g = t.Get()) g->transform().localScale = v;
-                             },
-                             Vector2{1.5f, 1.5f}, 0.9f)
-                     .SetLoops(-1, LoopType::Yoyo)
-                     .SetTarget(text);
+        pulse_ = DOScale(text->transform(), 1.5f, 0.9f).SetLoops(-1, LoopType::Yoyo).SetTarget(text);
     }
     if (GameObject* image = root->Find("bg/Image")) {
         const float k = Screen::height() / 1920.0f;

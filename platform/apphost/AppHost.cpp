@@ -11,7 +11,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 #include "platform/time/RoutineScheduler.h"
-#include "platform/time/Tween.h"
+#include "platform/time/TweenManager.h"
 #include "platform/ui/Layout.h"
 
 #include <SDL.h>

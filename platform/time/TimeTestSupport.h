@@ -3,7 +3,7 @@
 // Step() that runs one frame of them in the app host's order.
 #include "platform/time/Clock.h"
 #include "platform/time/RoutineScheduler.h"
-#include "platform/time/Tween.h"
+#include "platform/time/TweenManager.h"
 
 struct ManualTime {
     Clock clock{Clock::Source::Manual};

@@ -1,7 +1,12 @@
+// Tweens, sequences, the manager and the factories share the core classes below, so they are built
+// in one file.
 #include "platform/time/Tween.h"
 
 #include "platform/core/Log.h"
 #include "platform/time/Clock.h"
+#include "platform/time/DOTween.h"
+#include "platform/time/Sequence.h"
+#include "platform/time/TweenManager.h"
 
 #include <algorithm>
 #include <cmath>

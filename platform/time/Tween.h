@@ -5,6 +5,11 @@
 //     Sequence s = DOTween::Sequence();
 //     s.Append(DOScale(rect, 0.9f, 0.1f)).Append(DOScale(rect, 1.0f, 0.1f)).AppendCallback(done);
 //
+// This header holds the tween handle and its settings. The pieces around it have headers of their own:
+// the factories DOTween and DOVirtual (platform/time/DOTween.h, which brings the rest), Sequence
+// (Sequence.h), the TweenManager that plays them (TweenManager.h), and the UI's shortcuts DOScale,
+// DOFade, ... (platform/ui/TweenShortcuts.h).
+//
 // Tween, Sequence (and the alias Tweener) are handles: cheap to copy, safe to keep after the tween has
 // ended (every call on an ended tween does nothing). The TweenManager owns playing tweens.
 //
@@ -20,13 +25,11 @@
 // destroyed is killed silently: nothing of it runs again, its callbacks included. A sequence holding a
 // tween whose target has been destroyed is killed the same way. A callback that throws ends its tween
 // (logged); the others go on.
-#include "platform/core/Math.h"
 #include "platform/scene/Object.h"
 #include "platform/time/Ease.h"
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 enum class LoopType { Restart, Yoyo, Incremental };
 
@@ -109,83 +112,3 @@ public:
     using TweenSettings<Tween>::TweenSettings;
 };
 using Tweener = Tween;
-
-// A timeline of tweens, callbacks and intervals played as one tween. Items can only be added before the
-// sequence starts playing; a tween added to a sequence is played by the sequence alone from then on.
-// Infinite loops of a tween inside a sequence play once.
-class Sequence : public TweenSettings<Sequence> {
-public:
-    using TweenSettings<Sequence>::TweenSettings;
-    // Adds `tween` at the end of the timeline.
-    Sequence& Append(const TweenBase& tween);
-    // Adds `tween` at the start time of the item (tween, callback or interval) added last, to play
-    // alongside it.
-    Sequence& Join(const TweenBase& tween);
-    // Adds `tween` at `atPosition` seconds into the timeline.
-    Sequence& Insert(float atPosition, const TweenBase& tween);
-    // Moves the whole timeline by the tween's length and puts the tween first.
-    Sequence& Prepend(const TweenBase& tween);
-    Sequence& AppendCallback(std::function<void()> fn);
-    Sequence& InsertCallback(float atPosition, std::function<void()> fn);
-    Sequence& AppendInterval(float seconds);
-    Sequence& PrependInterval(float seconds);
-    operator Tween() const { return Tween(core_); }
-};
-
-// The playing tweens. The app host calls Update() once a frame, after the routines.
-class TweenManager {
-public:
-    TweenManager() = default;
-    ~TweenManager();
-    TweenManager(const TweenManager&) = delete;
-    TweenManager& operator=(const TweenManager&) = delete;
-
-    void Update();
-    void Add(std::shared_ptr<TweenCore> tween);
-    // Kills the playing tweens whose target is `target`; returns how many.
-    int Kill(const Object* target, bool complete);
-    int KillAll(bool complete);
-    bool IsTweening(const Object* target) const;
-    // Tweens still playing (not counting those inside sequences).
-    std::size_t Count() const;
-
-    static TweenManager& Current();
-    static TweenManager* SetCurrent(TweenManager* manager);
-
-private:
-    void Compact();
-    std::vector<std::shared_ptr<TweenCore>> active_;
-    int updating_ = 0;
-};
-
-class ScopedTweenManager {
-public:
-    explicit ScopedTweenManager(TweenManager& m) : previous_(TweenManager::SetCurrent(&m)) {}
-    ~ScopedTweenManager() { TweenManager::SetCurrent(previous_); }
-    ScopedTweenManager(const ScopedTweenManager&) = delete;
-    ScopedTweenManager& operator=(const ScopedTweenManager&) = delete;
-
-private:
-    TweenManager* previous_;
-};
-
-struct DOTween {
-    // Value tweens: read the start with `getter` when the tween starts, write every step with `setter`.
-    static Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
-                    float duration);
-    static Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 endValue,
-                    float duration);
-    static Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue,
-                    float duration);
-    static ::Sequence Sequence();
-    static int Kill(const Object* target, bool complete = false);
-    static int KillAll(bool complete = false);
-    static bool IsTweening(const Object* target);
-};
-
-struct DOVirtual {
-    // Calls `fn` after `delay` seconds (game time, or real frame time with ignoreTimeScale).
-    static Tween DelayedCall(float delay, std::function<void()> fn, bool ignoreTimeScale = false);
-    // Runs a value from `from` to `to`, handing every step to `onUpdate`.
-    static Tween Float(float from, float to, float duration, std::function<void(float)> onUpdate);
-};

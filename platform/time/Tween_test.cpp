@@ -1,5 +1,6 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/time/DOTween.h"
 #include "platform/time/TimeTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,17 +2,33 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/DOTween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 
-// The getters and setters below hold raw pointers: the tween's target is the same object, and a tween
-// whose target is gone never calls them again.
 namespace {
-template <class T> bool Usable(const T* p, const char* what) {
-    if (p) return true;
-    Log::Warning(std::string(what) + " was asked to animate nothing.");
-    return false;
+// A value tween on one field of `object`, targeted at it. The getter and setter reach the object
+// through a handle, not a raw pointer: a caller may give the tween another target (a panel, the
+// object's GameObject), and then the tween may outlive the animated component; it writes nothing from
+// then on.
+template <class T, class V, class Get, class Set>
+Tween Animate(const char* what, T* object, Get get, Set set, V endValue, float duration) {
+    if (!object) {
+        Log::Warning(std::string(what) + " was asked to animate nothing.");
+        return {};
+    }
+    Handle<T> h(object);
+    return DOTween::To(
+               [h, get]() -> V {
+                   T* o = h.Get();
+                   return o ? get(*o) : V{};
+               },
+               [h, set](V v) {
+                   if (T* o = h.Get()) set(*o, v);
+               },
+               endValue, duration)
+        .SetTarget(object);
 }
 } // namespace
 
@@ -21,115 +37,100 @@ Tween DOScale(RectTransform* t, float endValue, float duration) {
 }
 
 Tween DOScale(RectTransform* t, Vector2 endValue, float duration) {
-    if (!Usable(t, "DOScale")) return {};
-    return DOTween::To([t] { return t->localScale; }, [t](Vector2 v) { t->localScale = v; }, endValue,
-                       duration)
-        .SetTarget(t);
+    return Animate(
+        "DOScale", t, [](RectTransform& r) { return r.localScale; },
+        [](RectTransform& r, Vector2 v) { r.localScale = v; }, endValue, duration);
 }
 
 Tween DOScaleX(RectTransform* t, float endValue, float duration) {
-    if (!Usable(t, "DOScaleX")) return {};
-    return DOTween::To([t] { return t->localScale.x; }, [t](float v) { t->localScale.x = v; }, endValue,
-                       duration)
-        .SetTarget(t);
+    return Animate(
+        "DOScaleX", t, [](RectTransform& r) { return r.localScale.x; },
+        [](RectTransform& r, float v) { r.localScale.x = v; }, endValue, duration);
 }
 
 Tween DOScaleY(RectTransform* t, float endValue, float duration) {
-    if (!Usable(t, "DOScaleY")) return {};
-    return DOTween::To([t] { return t->localScale.y; }, [t](float v) { t->localScale.y = v; }, endValue,
-                       duration)
-        .SetTarget(t);
+    return Animate(
+        "DOScaleY", t, [](RectTransform& r) { return r.localScale.y; },
+        [](RectTransform& r, float v) { r.localScale.y = v; }, endValue, duration);
 }
 
 Tween DOAnchorPos(RectTransform* t, Vector2 endValue, float duration) {
-    if (!Usable(t, "DOAnchorPos")) return {};
-    return DOTween::To([t] { return t->anchoredPosition; }, [t](Vector2 v) { t->anchoredPosition = v; },
-                       endValue, duration)
-        .SetTarget(t);
+    return Animate(
+        "DOAnchorPos", t, [](RectTransform& r) { return r.anchoredPosition; },
+        [](RectTransform& r, Vector2 v) { r.anchoredPosition = v; }, endValue, duration);
 }
 
 Tween DOAnchorPosX(RectTransform* t, float endValue, float duration) {
-    if (!Usable(t, "DOAnchorPosX")) return {};
-    return DOTween::To([t] { return t->anchoredPosition.x; }, [t](float v) { t->anchoredPosition.x = v; },
-                       endValue, duration)
-        .SetTarget(t);
+    return Animate(
+        "DOAnchorPosX", t, [](RectTransform& r) { return r.anchoredPosition.x; },
+        [](RectTransform& r, float v) { r.anchoredPosition.x = v; }, endValue, duration);
 }
 
 Tween DOAnchorPosY(RectTransform* t, float endValue, float duration) {
-    if (!Usable(t, "DOAnchorPosY")) return {};
-    return DOTween::To([t] { return t->anchoredPosition.y; }, [t](float v) { t->anchoredPosition.y = v; },
-                       endValue, duration)
-        .SetTarget(t);
+    return Animate(
+        "DOAnchorPosY", t, [](RectTransform& r) { return r.anchoredPosition.y; },
+        [](RectTransform& r, float v) { r.anchoredPosition.y = v; }, endValue, duration);
 }
 
 Tween DOLocalMove(RectTransform* t, Vector2 endValue, float duration) {
-    if (!Usable(t, "DOLocalMove")) return {};
-    return DOTween::To([t] { return t->localPosition(); }, [t](Vector2 v) { t->SetLocalPosition(v); },
-                       endValue, duration)
-        .SetTarget(t);
+    return Animate(
+        "DOLocalMove", t, [](RectTransform& r) { return r.localPosition(); },
+        [](RectTransform& r, Vector2 v) { r.SetLocalPosition(v); }, endValue, duration);
 }
 
 Tween DOLocalMoveX(RectTransform* t, float endValue, float duration) {
-    if (!Usable(t, "DOLocalMoveX")) return {};
-    return DOTween::To([t] { return t->localPosition().x; },
-                       [t](float v) {
-                           t->SetLocalPosition({v, t->localPosition().y});
-                       },
-                       endValue, duration)
-        .SetTarget(t);
+    return Animate(
+        "DOLocalMoveX", t, [](RectTransform& r) { return r.localPosition().x; },
+        [](RectTransform& r, float v) {
+            r.SetLocalPosition({v, r.localPosition().y});
+        },
+        endValue, duration);
 }
 
 Tween DOLocalMoveY(RectTransform* t, float endValue, float duration) {
-    if (!Usable(t, "DOLocalMoveY")) return {};
-    return DOTween::To([t] { return t->localPosition().y; },
-                       [t](float v) {
-                           t->SetLocalPosition({t->localPosition().x, v});
-                       },
-                       endValue, duration)
-        .SetTarget(t);
+    return Animate(
+        "DOLocalMoveY", t, [](RectTransform& r) { return r.localPosition().y; },
+        [](RectTransform& r, float v) {
+            r.SetLocalPosition({r.localPosition().x, v});
+        },
+        endValue, duration);
 }
 
 Tween DOSizeDelta(RectTransform* t, Vector2 endValue, float duration) {
-    if (!Usable(t, "DOSizeDelta")) return {};
-    return DOTween::To([t] { return t->sizeDelta; }, [t](Vector2 v) { t->sizeDelta = v; }, endValue, duration)
-        .SetTarget(t);
+    return Animate(
+        "DOSizeDelta", t, [](RectTransform& r) { return r.sizeDelta; },
+        [](RectTransform& r, Vector2 v) { r.sizeDelta = v; }, endValue, duration);
 }
 
 Tween DORotate(RectTransform* t, float endDegrees, float duration) {
-    if (!Usable(t, "DORotate")) return {};
-    return DOTween::To([t] { return t->rotation(); }, [t](float v) { t->SetRotation(v); }, endDegrees,
-                       duration)
-        .SetTarget(t);
+    return Animate(
+        "DORotate", t, [](RectTransform& r) { return r.rotation(); },
+        [](RectTransform& r, float v) { r.SetRotation(v); }, endDegrees, duration);
 }
 
 Tween DOFade(CanvasGroup* group, float endValue, float duration) {
-    if (!Usable(group, "DOFade")) return {};
-    return DOTween::To([group] { return group->alpha; }, [group](float v) { group->alpha = v; }, endValue,
-                       duration)
-        .SetTarget(group);
+    return Animate(
+        "DOFade", group, [](CanvasGroup& g) { return g.alpha; }, [](CanvasGroup& g, float v) { g.alpha = v; },
+        endValue, duration);
 }
 
 Tween DOFade(Graphic* graphic, float endValue, float duration) {
-    if (!Usable(graphic, "DOFade")) return {};
     // Every step is computed from the start alpha read once, so byte rounding does not add up.
-    return DOTween::To([graphic] { return graphic->color.af(); },
-                       [graphic](float v) { graphic->color = graphic->color.WithAlpha(v); }, endValue,
-                       duration)
-        .SetTarget(graphic);
+    return Animate(
+        "DOFade", graphic, [](Graphic& g) { return g.color.af(); },
+        [](Graphic& g, float v) { g.color = g.color.WithAlpha(v); }, endValue, duration);
 }
 
 Tween DOColor(Graphic* graphic, Color endValue, float duration) {
-    if (!Usable(graphic, "DOColor")) return {};
-    return DOTween::To([graphic] { return graphic->color; }, [graphic](Color c) { graphic->color = c; },
-                       endValue, duration)
-        .SetTarget(graphic);
+    return Animate(
+        "DOColor", graphic, [](Graphic& g) { return g.color; }, [](Graphic& g, Color c) { g.color = c; },
+        endValue, duration);
 }
 
 Tween DOFillAmount(Image* image, float endValue, float duration) {
-    if (!Usable(image, "DOFillAmount")) return {};
-    return DOTween::To([image] { return image->fillAmount; }, [image](float v) { image->fillAmount = v; },
-                       endValue, duration)
-        .SetTarget(image);
+    return Animate(
+        "DOFillAmount", image, [](Image& i) { return i.fillAmount; },
+        [](Image& i, float v) { i.fillAmount = v; }, endValue, duration);
 }
 
 int DOKill(const Object* target, bool complete) {

@@ -1,7 +1,9 @@
 #pragma once
 // Tween shortcuts for the scene's and the UI's animatable values. Each tween has the component it
 // animates as its target (DOKill / DOTween::Kill find it by that) and ends silently once that component
-// is destroyed. A null component gives an empty tween (and a warning).
+// is destroyed. A caller may give it another target to be killed by (the panel, the GameObject); it then
+// writes nothing once the component is gone. A null component gives an empty tween (and a warning).
+// The UI uses the time module for these, never the other way round.
 #include "platform/core/Math.h"
 #include "platform/time/Tween.h"
 

@@ -1,4 +1,5 @@
 #include "platform/scene/Scene.h"
+#include "platform/time/DOTween.h"
 #include "platform/time/TimeTestSupport.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -97,4 +98,18 @@ TEST(TweenShortcuts, LocalMoveRotateSizeColourAndTextFade) {
     mt.Step(1);
     EXPECT_EQ(rt.anchoredPosition, (Vector2{0, -40}));
     EXPECT_EQ(rt.localScale, (Vector2{3, 1}));
+}
+
+TEST(TweenShortcuts, GivenAnotherTargetTheyOutliveTheirComponentWithoutTouchingIt) {
+    ManualTime mt;
+    Scene scene;
+    GameObject* go = scene.CreateRoot("toast");
+    auto* group = go->AddComponent<CanvasGroup>();
+    Tween fade = DOFade(group, 0, 1).SetTarget(go); // killed through the object, as the toasts do
+    mt.Step(0.5);
+    Destroy(group); // the component alone goes; the object and the tween stay
+    Scene::FlushDestroyed();
+    mt.StepN(2, 0.2); // the sanitizer build would report a write to the deleted group
+    EXPECT_TRUE(fade.IsActive());
+    EXPECT_EQ(DOKill(go), 1);
 }
