@@ -50,6 +50,19 @@ struct AvatarEnv {
         view = Instantiate(Resources::LoadTemplate("Prefabs/Dress/BodyItem"), scene.CreateRoot("root"));
         item = std::make_unique<BodyItem>(view);
     }
+    // Categories drawn and layer images in the view: what one draw builds.
+    int Shown() const {
+        int n = 0;
+        for (int i = 0; i < view->ChildCount(); ++i)
+            n += view->GetChild(i)->activeSelf() ? 1 : 0;
+        return n;
+    }
+    int Layers() const {
+        int n = 0;
+        for (int i = 0; i < view->ChildCount(); ++i)
+            n += view->GetChild(i)->Find("panel")->ChildCount();
+        return n;
+    }
     void Draw() {
         item->DressUpAll(record);
         Scene::FlushDestroyed(); // the replaced layers are deleted at the end of the frame
@@ -74,6 +87,8 @@ static void BM_DressUpAllWarm(benchmark::State& state) {
     env.Draw(); // pictures decoded once
     for (auto _ : state)
         env.Draw();
+    state.counters["shown"] = static_cast<double>(env.Shown());
+    state.counters["layers"] = static_cast<double>(env.Layers());
 }
 BENCHMARK(BM_DressUpAllWarm)->Unit(benchmark::kMillisecond);
 

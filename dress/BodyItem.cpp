@@ -110,6 +110,9 @@ void BodyItem::Draw(BigEquipType bidID, int dressID, Form form) {
     GameObject* mainObject = node->Find("Image");
     Image* main = mainObject ? mainObject->GetComponent<Image>() : nullptr;
     GameObject* container = node->Find("panel");
+    // Held until the draw ends: the group frees a picture nobody holds, and redrawing the same part
+    // would decode it again.
+    const std::shared_ptr<Sprite> previous = main ? main->sprite : nullptr;
     if (main) {
         main->sprite = nullptr;
         main->color = Color::White();

@@ -6,6 +6,7 @@
 #include "frame/AssetBundleLoader.h"
 #include "platform/core/Texture2D.h"
 #include "platform/resources/PngCodec.h"
+#include "platform/resources/SpriteGroup.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/testing/TestHost.h"
@@ -34,7 +35,9 @@ TEST(BodyItemRenderTest, TheFirstCharacterIsDrawnInEveryCategoryWithItsColours) 
     Resources::ClearCaches();
     AvatarDressDataSerializer::Register();
     LocalDataManager::Instance().init();
-    LoaderManager::Instance().loader = std::make_unique<AssetBundleLoader>();
+    auto owned = std::make_unique<AssetBundleLoader>();
+    AssetBundleLoader* loader = owned.get();
+    LoaderManager::Instance().loader = std::move(owned);
     auto& dd = DressData::Instance();
     dd.Init();
     dd.SetInitialBodyData(true);
@@ -70,4 +73,10 @@ TEST(BodyItemRenderTest, TheFirstCharacterIsDrawnInEveryCategoryWithItsColours) 
     const Color cheek = PixelAt(*shot, 540, 510);
     EXPECT_GT(cheek.g, cheek.r) << "mint skin";
     EXPECT_GT(cheek.g, 200);
+
+    // Drawing the same record again decodes nothing: the pictures in use are shared, the single-picture
+    // body included (its image lets go of it during the draw).
+    const int decodes = loader->GetAB("item/220101")->DecodeCount();
+    item.DressUpAll(dd.MyAvararDressData);
+    EXPECT_EQ(loader->GetAB("item/220101")->DecodeCount(), decodes);
 }
