@@ -86,6 +86,21 @@ void HsvAdjust(std::uint8_t* p, std::size_t n, Vector4 adj) {
     }
 }
 
+void ColorAdjust(std::uint8_t* p, std::size_t n, float saturation, float contrast, float brightness) {
+    if (saturation == 1 && contrast == 1 && brightness == 1) return;
+    // Brightness and contrast act on each channel alone: look them up.
+    float table[256];
+    for (int c = 0; c < 256; ++c)
+        table[c] = (c / 255.0f * brightness - 0.5f) * contrast + 0.5f;
+    for (std::size_t i = 0; i < n; ++i, p += 4) {
+        const float r = table[p[0]], g = table[p[1]], b = table[p[2]];
+        const float l = 0.299f * r + 0.587f * g + 0.114f * b;
+        p[0] = ToByte(l + (r - l) * saturation);
+        p[1] = ToByte(l + (g - l) * saturation);
+        p[2] = ToByte(l + (b - l) * saturation);
+    }
+}
+
 void AddAlpha(std::uint8_t* p, std::size_t n, float delta) {
     if (delta == 0) return;
     // The result depends on the alpha byte alone: look it up.
@@ -106,6 +121,9 @@ void ApplyMaterial(std::uint8_t* p, std::size_t n, const Material* m) {
         return;
     case Material::Kind::HsvAdjust:
         HsvAdjust(p, n, m->GetVector(Material::kHsvProperty));
+        return;
+    case Material::Kind::ColorAdjust:
+        ColorAdjust(p, n, m->Saturation(), m->Contrast(), m->Brightness());
         return;
     }
 }

@@ -613,3 +613,34 @@ TEST_F(RendererTest, AFrameRedrawsOnlyWhatChangedAndLooksLikeAFullRedraw) {
         Frame();
     }
 }
+
+TEST_F(RendererTest, AColourAdjustFilterIsDrawnCapturedAndRecomputedOnlyWhenItChanges) {
+    // A 2x2 picture drawn at its own size: its filtered pixels are exactly what is drawn and captured.
+    auto picture =
+        std::make_shared<Texture2D>(2, 2,
+                                    std::vector<std::uint8_t>{200, 100, 50, 255, 100, 150, 200, 255, 40, 80,
+                                                              120, 255, 250, 10, 128, 255});
+    auto filter = Material::ColorAdjust(0.5f, 1.2f, 1.1f);
+    Image* img = AddImage(canvas, "photo", 0, 0, 2, 2, Color::White(), picture);
+    img->material = filter;
+    Frame();
+    auto shot = renderer->Capture({0, H - 2, 2, 2}, PngChannels::Rgb);
+    ASSERT_TRUE(shot);
+    auto at = [&](int x, int y) {
+        const auto* p = &shot->Pixels()[(static_cast<std::size_t>(y) * 2 + x) * 4];
+        return std::vector<int>{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(at(0, 0), (std::vector<int>{188, 122, 89}));
+    filter->SetFloat(Material::kSaturationProperty, 0);
+    filter->SetFloat(Material::kContrastProperty, 1);
+    filter->SetFloat(Material::kBrightnessProperty, 1);
+    EXPECT_EQ(filter->GetFloat(Material::kSaturationProperty), 0);
+    const auto uploads = renderer->GetStats().textureUploads;
+    Frame();
+    shot = renderer->Capture({0, H - 2, 2, 2});
+    EXPECT_EQ(at(1, 0), (std::vector<int>{141, 141, 141}));
+    EXPECT_EQ(renderer->GetStats().textureUploads, uploads + 1) << "the changed filter's copy, once";
+    EXPECT_EQ(renderer->Textures().VariantCount(), 1u) << "the old strength's copy is gone";
+    Frame();
+    EXPECT_EQ(renderer->GetStats().textureUploads, uploads + 1);
+}
