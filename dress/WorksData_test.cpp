@@ -2,6 +2,9 @@
 #include "dress/DressData.h"
 #include "dress/DressTestSupport.h"
 #include "dress/WorksData.h"
+#include "frame/CommonData.h"
+#include "frame/TrackingSDK.h"
+#include "platform/sdk/AnalyticsService.h"
 
 #include <gtest/gtest.h>
 
@@ -115,4 +118,18 @@ TEST(WorksDataTest, SavingAnEditedWorkKeepsItsNumberFileAndName) {
     EXPECT_EQ(WorksData::WorkNumbers(), (std::vector<int>{1, 2}));
     EXPECT_EQ(WorksData::Instance().DressSaveRoleID(), 2);
     EXPECT_FALSE(dd.isEdit);
+}
+
+TEST(WorksDataTest, ASaveReportsTheWornPartsInCategoryOrder) {
+    DressSandbox box;
+    AnalyticsOptions options;
+    options.folder = box.root / "analytics";
+    TrackingSDK::Instance().InitAnalytics(options);
+    CommonData::Instance().analyzeCountry = true;
+    DressData::Instance().SetInitialBodyData(true);
+    SaveNewWork();
+    std::string sent;
+    for (const std::string& line : TrackingSDK::Instance().Service()->PendingRecords())
+        if (line.find("zelta_save") != std::string::npos) sent += line;
+    EXPECT_NE(sent.find("\"save_itemid\":[220102,220201,220301,220401]"), std::string::npos) << sent;
 }
