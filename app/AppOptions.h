@@ -25,6 +25,8 @@ struct AppOptions {
     bool unlockAll = false;
     // --demo: the platform demo screen instead of the app.
     bool demo = false;
+    // --red-dot-test: the red-dot tree's test panel opens over the app once it has launched.
+    bool redDotTest = false;
     // --fill-window: the layout fills the window whatever its shape, instead of being shown at the
     // nearest portrait shape it is made for between bars.
     bool fillWindow = false;

@@ -9,5 +9,6 @@ void BootFirstScene(AppHost& host, const AppOptions& options) {
     settings.dataFolder = options.dataDir;
     settings.unlockAll = options.unlockAll;
     settings.debugAds = options.debugAds;
+    settings.redDotTest = options.redDotTest;
     if (!BootZandoro(host, settings)) Log::Error("The app's first scene could not be built.");
 }

@@ -3,8 +3,11 @@
 #include "agegate/AgegateModule.h"
 #include "dress/DressModule.h"
 #include "frame/AssetPath.h"
+#include "frame/EventCenter.h"
+#include "frame/FrameEventType.h"
 #include "frame/FrameModule.h"
 #include "frame/GameLanuch.h"
+#include "frame/PanelController.h"
 #include "monetisation/MonetisationModule.h"
 #include "monetisation/SDKManager.h"
 #include "platform/apphost/AppHost.h"
@@ -27,6 +30,15 @@ void InitClickEffect() {
 void InitSDKManager() {
     SDKManager::Instance().Init();
 }
+// A development aid: the test panel opens on top once the app has launched (and its panel manager
+// exists).
+void OpenRedDotTest() {
+    try {
+        PanelController::Instance().Open("RedRootTestPanel");
+    } catch (const PanelError& e) {
+        Log::Error(std::string("BootZandoro: ") + e.what());
+    }
+}
 } // namespace
 
 void RegisterAppModules() {
@@ -48,6 +60,8 @@ bool BootZandoro(AppHost& host, const LaunchSettings& settings) {
     RegisterAppModules();
     GameLanuch::ClickEffectInit = CallBack<>(&InitClickEffect);
     GameLanuch::SDKManagerInit = CallBack<>(&InitSDKManager);
+
+    if (settings.redDotTest) EventCenter::AddListener(FrameEventType::FrameWorkLanuch, &OpenRedDotTest);
 
     Scene& scene = host.scene();
     Scene::SetActive(&scene);

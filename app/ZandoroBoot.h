@@ -17,6 +17,8 @@ struct LaunchSettings {
     // The launcher's isUnlock (every part unlocked, no interstitials) and isDebug (test ads, debug logs).
     bool unlockAll = false;
     bool debugAds = false;
+    // Opens the red-dot tree's test panel ("RedRootTestPanel") over the app once it has launched.
+    bool redDotTest = false;
 };
 
 // Calls every app module's registration function (frame, UI kit, monetisation, dress, works, age
