@@ -212,7 +212,7 @@ public:
     // The click animation of every button: down to 0.9 and back, then the action.
     void Press(Button* b, Color tint, std::function<void()> action) {
         Handle<Button> hb(b);
-        b->onClick.AddListener([this, hb, tint, action] {
+        b->onClick.AddListener([hb, tint, action] {
             Button* btn = hb.Get();
             if (!btn) return;
             RectTransform& rt = btn->transform();

@@ -32,7 +32,7 @@ std::string TrackingSDK::UtcNow() {
 std::string TrackingSDK::ToJson(const AnalyticsProperties& properties) {
     nlohmann::json o = nlohmann::json::object();
     for (const auto& [k, v] : properties)
-        std::visit([&](const auto& x) { o[k] = x; }, v);
+        std::visit([&o, &k = k](const auto& x) { o[k] = x; }, v);
     return o.dump();
 }
 

@@ -3,6 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
+  clang libclang-rt-14-dev llvm
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libzip-dev libpng-dev librsvg2-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -185,8 +185,8 @@ bool TextureCache::MakeRoom(std::size_t bytes) {
     std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [used, list] : idle) {
         if (stretchBytes_ + bytes <= stretchBudget_) break;
-        auto s =
-            std::find_if(list->begin(), list->end(), [&](const Stretch& e) { return e.lastUsed == used; });
+        auto s = std::find_if(list->begin(), list->end(),
+                              [&used = used](const Stretch& e) { return e.lastUsed == used; });
         if (s == list->end()) continue;
         if (s->texture) SDL_DestroyTexture(s->texture);
         stretchBytes_ -= static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;

@@ -125,7 +125,7 @@ bool SpriteGroup::Init(std::vector<std::uint8_t> bytes) {
         }
         // Read as doubles and checked before narrowing: a number beyond the float range would turn
         // infinite, and a size beyond the picture limit is no drawing anyone made.
-        auto number = [&](const char* key) -> std::optional<double> {
+        auto number = [&value = value](const char* key) -> std::optional<double> {
             if (!value.is_object()) return std::nullopt;
             auto f = value.find(key);
             if (f == value.end() || !f->is_number()) return std::nullopt;

@@ -156,12 +156,13 @@ TEST(LaunchTest, TheBootRegistersEveryModuleAndFillsTheLauncherHooks) {
 }
 
 TEST(LaunchTest, FocusChangesBroadcastHomeAndBackWithTheTimeAway) {
+    // Declared before the host, whose shutdown loses the focus once more.
+    int homes = 0;
+    float away = -1;
     Launch launch;
     TestHost t;
     ASSERT_TRUE(BootZandoro(t.host(), launch.Settings()));
     t.Frames(3);
-    int homes = 0;
-    float away = -1;
     EventCenter::AddListener(FrameEventType::OnAppHome, CallBack<>(&homes, "home", [&] { ++homes; }));
     EventCenter::AddListener(FrameEventType::OnAppBack,
                              CallBack<float>(&away, "back", [&](float s) { away = s; }));
@@ -172,6 +173,9 @@ TEST(LaunchTest, FocusChangesBroadcastHomeAndBackWithTheTimeAway) {
     t.clock().AdvanceRealTime(12);
     t.host().SetFocus(true);
     EXPECT_NEAR(away, 12, 0.2);
+    // The event center outlives this test; later tests must not reach these locals.
+    EventCenter::RemoveListener(FrameEventType::OnAppHome, CallBack<>(&homes, "home", {}));
+    EventCenter::RemoveListener(FrameEventType::OnAppBack, CallBack<float>(&away, "back", {}));
 }
 
 namespace {
