@@ -1,6 +1,7 @@
 #include "baselib/net/NetAsyncTCPClient.h"
 
 #include "baselib/CErrCode.h"
+#include "baselib/net/NetFrameReader.h"
 #include "baselib/net/SafeQueue.h"
 
 #include <asio.hpp>
@@ -50,18 +51,11 @@ public:
     KickArena* m_arena;
 };
 
-std::int32_t ReadInt32LE(const std::uint8_t* p) {
-    return static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-        static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
-}
-
 } // namespace
 
 struct NetAsyncTCPClient::Impl {
     explicit Impl(int recvBufferSize)
-        : _ReceiveBuffer(static_cast<std::size_t>(recvBufferSize <= 0 ? RECEIVE_BUFFER_SIZE
-                                                                      : std::max(recvBufferSize, 4))),
+        : _Frames(static_cast<std::size_t>(recvBufferSize <= 0 ? RECEIVE_BUFFER_SIZE : recvBufferSize)),
           _RecvQueue(QUEUE_SIZE), _TmpRecvQueue(QUEUE_SIZE), m_work(asio::make_work_guard(m_io)),
           m_thread([this] { m_io.run(); }) {}
 
@@ -109,10 +103,7 @@ struct NetAsyncTCPClient::Impl {
     void StartConnect(const asio::ip::tcp::endpoint& endpoint) {
         std::string ignored;
         CloseSocket(ignored);
-        _BufferPos = 0;
-        _BytesRemaining = NetBitStream::HEAD_LENGTH;
-        _IsReadingSize = true;
-        m_bodyLength = 0;
+        _Frames.Reset();
         const std::uint64_t gen = ++m_gen;
         asio::error_code ec;
         _Socket.open(asio::ip::tcp::v4(), ec);
@@ -176,10 +167,9 @@ struct NetAsyncTCPClient::Impl {
 
     void BeginReceiveMsg(std::uint64_t gen) {
         if (!_Socket.is_open() || _NetState.load() != NetState::State_Connected) return;
-        auto* start = _ReceiveBuffer.data() + _BufferPos;
-        const std::size_t room = _ReceiveBuffer.size() - _BufferPos;
+        const std::span<std::uint8_t> room = _Frames.Room();
         _Socket.async_read_some(
-            asio::buffer(start, room),
+            asio::buffer(room.data(), room.size()),
             [this, gen](const asio::error_code& ec, std::size_t n) { OnRecvCompleted(gen, ec, n); });
     }
 
@@ -197,49 +187,15 @@ struct NetAsyncTCPClient::Impl {
         BeginReceiveMsg(gen);
     }
 
-    // Takes every complete frame out of the receive buffer, keeps the partial rest at its start and
-    // makes room for the frame under way. False on a length the client does not accept.
+    // Takes every complete frame out of the receive buffer. False on a length the client does not accept.
     bool RecvCallback(std::size_t bytesRead, std::string& error) {
-        constexpr std::size_t head = NetBitStream::HEAD_LENGTH;
-        _BufferPos += bytesRead;
-        std::size_t offset = 0;
-        for (;;) {
-            const std::size_t available = _BufferPos - offset;
-            if (_IsReadingSize) {
-                if (available < head) {
-                    _BytesRemaining = static_cast<int>(head - available);
-                    break;
-                }
-                const std::int32_t length = ReadInt32LE(_ReceiveBuffer.data() + offset);
-                if (length < 0 || length > m_maxMessageSize.load(std::memory_order_relaxed)) {
-                    error = "message length " + std::to_string(length) + " out of range";
-                    return false;
-                }
-                m_bodyLength = static_cast<std::size_t>(length);
-                _IsReadingSize = false;
-            }
-            const std::size_t frame = head + m_bodyLength;
-            if (available < frame) {
-                _BytesRemaining = static_cast<int>(frame - available);
-                break;
-            }
-            Deliver(offset, frame);
-            offset += frame;
-            _IsReadingSize = true;
-        }
-        if (offset > 0) {
-            std::memmove(_ReceiveBuffer.data(), _ReceiveBuffer.data() + offset, _BufferPos - offset);
-            _BufferPos -= offset;
-        }
-        if (!_IsReadingSize && _ReceiveBuffer.size() < head + m_bodyLength)
-            _ReceiveBuffer.resize(head + m_bodyLength);
-        return true;
+        return _Frames.Commit(bytesRead, m_maxMessageSize.load(std::memory_order_relaxed),
+                              [this](std::span<const std::uint8_t> frame) { Deliver(frame); }, error);
     }
 
-    void Deliver(std::size_t offset, std::size_t frame) {
+    void Deliver(std::span<const std::uint8_t> frame) {
         MsgPtr msg = GetRecvMsg();
-        msg->LoadBytes(std::span<const std::uint8_t>(_ReceiveBuffer.data() + offset, frame), 0,
-                       static_cast<int>(frame));
+        msg->LoadBytes(frame, 0, static_cast<int>(frame.size()));
         // A full queue (the caller is not taking messages) drops the new message.
         if (!_RecvQueue.Push(std::move(msg))) ReturnToPool(std::move(msg));
     }
@@ -321,11 +277,7 @@ struct NetAsyncTCPClient::Impl {
     }
 
     // Receive framing; completion thread only.
-    std::size_t _BufferPos = 0;
-    int _BytesRemaining = NetBitStream::HEAD_LENGTH;
-    bool _IsReadingSize = true;
-    std::size_t m_bodyLength = 0;
-    std::vector<std::uint8_t> _ReceiveBuffer;
+    NetFrameReader _Frames;
 
     std::string _Host;
     int _Port = 0;
