@@ -1,8 +1,9 @@
 // The first scene the executable boots: the app's launcher in its "Prefabs/Main" scene.
 #include "app/AppOptions.h"
 #include "app/Boot.h"
-#include "platform/core/Log.h"
 #include "app/ZandoroBoot.h"
+
+#include <stdexcept>
 
 void BootFirstScene(AppHost& host, const AppOptions& options) {
     LaunchSettings settings;
@@ -10,5 +11,7 @@ void BootFirstScene(AppHost& host, const AppOptions& options) {
     settings.unlockAll = options.unlockAll;
     settings.debugAds = options.debugAds;
     settings.redDotTest = options.redDotTest;
-    if (!BootZandoro(host, settings)) Log::Error("The app's first scene could not be built.");
+    // Without its first scene the app has nothing to show: the caller reports it and exits.
+    if (!BootZandoro(host, settings))
+        throw std::runtime_error("its template is missing or damaged (the log above names the file)");
 }
