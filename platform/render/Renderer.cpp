@@ -1068,28 +1068,8 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool b
                 static const std::shared_ptr<Sprite> white = Sprite::FromTexture(
                     std::make_shared<Texture2D>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255}));
                 const auto& sprite = plain ? white : image->sprite;
-                // Where the visible (cropped) pixels sit inside the untrimmed box mapped onto the rect.
-                Rect box = rect;
-                const Vector2 full = sprite->size.x > 0 && sprite->size.y > 0
-                                         ? sprite->size
-                                         : Vector2{sprite->textureRect.width, sprite->textureRect.height};
-                if (image->preserveAspect && full.x > 0 && full.y > 0 && box.width > 0 && box.height > 0) {
-                    const float aspect = full.x / full.y;
-                    if (box.width / box.height > aspect) {
-                        const float w = box.height * aspect;
-                        box.x += (box.width - w) / 2;
-                        box.width = w;
-                    } else {
-                        const float hh = box.width / aspect;
-                        box.y += (box.height - hh) / 2;
-                        box.height = hh;
-                    }
-                }
-                const float kx = full.x > 0 ? box.width / full.x : 0,
-                            ky = full.y > 0 ? box.height / full.y : 0;
                 const Rect& tr = sprite->textureRect;
-                Rect dst{box.x + sprite->trimOffset.x * kx,
-                         box.yMax() - (sprite->trimOffset.y + tr.height) * ky, tr.width * kx, tr.height * ky};
+                Rect dst = image->PictureRect(*sprite, rect);
                 SDL_Rect src{static_cast<int>(tr.x), static_cast<int>(tr.y), static_cast<int>(tr.width),
                              static_cast<int>(tr.height)};
                 auto drawable = textures_->Get(sprite->texture, g->material, color);
@@ -1124,40 +1104,8 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool b
                     }
                     default: {
                         if (f >= 1) break;
-                        Vector2 centre = dst.center();
-                        float start = 0, range = 360;
-                        const int o = image->fillOrigin;
-                        if (image->fillMethod == Image::FillMethod::Radial360) {
-                            const float starts[4] = {-90, 0, 90, 180};
-                            start = starts[std::clamp(o, 0, 3)];
-                        } else if (image->fillMethod == Image::FillMethod::Radial180) {
-                            // Origin bottom, left, top, right: the centre is that edge's middle.
-                            const Vector2 centres[4] = {{dst.center().x, dst.y},
-                                                        {dst.x, dst.center().y},
-                                                        {dst.center().x, dst.yMax()},
-                                                        {dst.xMax(), dst.center().y}};
-                            const float starts[4] = {180, 90, 0, -90};
-                            centre = centres[std::clamp(o, 0, 3)];
-                            start = starts[std::clamp(o, 0, 3)];
-                            range = 180;
-                        } else {
-                            // Origin bottom-left, top-left, top-right, bottom-right: the centre is that
-                            // corner.
-                            const Vector2 centres[4] = {{dst.x, dst.y},
-                                                        {dst.x, dst.yMax()},
-                                                        {dst.xMax(), dst.yMax()},
-                                                        {dst.xMax(), dst.y}};
-                            const float starts[4] = {90, 0, -90, 180};
-                            centre = centres[std::clamp(o, 0, 3)];
-                            start = starts[std::clamp(o, 0, 3)];
-                            range = 90;
-                        }
-                        // Clockwise fills sweep from the start direction the other way round.
-                        const float sweep = image->fillClockwise ? -range * f : range * f;
-                        // A counter-clockwise partial-circle fill starts from the other end of its range.
-                        if (!image->fillClockwise && image->fillMethod != Image::FillMethod::Radial360)
-                            start -= range;
-                        std::vector<Vector2> pts = RadialFan(dst, centre, start, sweep);
+                        const Image::RadialSweep sweep = image->Radial(dst);
+                        std::vector<Vector2> pts = RadialFan(dst, sweep.centre, sweep.start, sweep.sweep);
                         int tw = 0, th = 0;
                         SDL_QueryTexture(drawable.texture, nullptr, nullptr, &tw, &th);
                         std::vector<SDL_FPoint> uv;

@@ -31,31 +31,9 @@ bool InsideFill(const Image& image, const Rect& dst, Vector2 p) {
     default:
         break;
     }
-    const int o = std::clamp(image.fillOrigin, 0, 3);
-    Vector2 centre = dst.center();
-    float start = 0, range = 360;
-    if (image.fillMethod == Image::FillMethod::Radial360) {
-        const float starts[4] = {-90, 0, 90, 180};
-        start = starts[o];
-    } else if (image.fillMethod == Image::FillMethod::Radial180) {
-        const Vector2 centres[4] = {{dst.center().x, dst.y},
-                                    {dst.x, dst.center().y},
-                                    {dst.center().x, dst.yMax()},
-                                    {dst.xMax(), dst.center().y}};
-        const float starts[4] = {180, 90, 0, -90};
-        centre = centres[o];
-        start = starts[o];
-        range = 180;
-    } else {
-        const Vector2 centres[4] = {
-            {dst.x, dst.y}, {dst.x, dst.yMax()}, {dst.xMax(), dst.yMax()}, {dst.xMax(), dst.y}};
-        const float starts[4] = {90, 0, -90, 180};
-        centre = centres[o];
-        start = starts[o];
-        range = 90;
-    }
-    if (!image.fillClockwise && image.fillMethod != Image::FillMethod::Radial360) start -= range;
-    const float sweep = image.fillClockwise ? -range * f : range * f;
+    const Image::RadialSweep r = image.Radial(dst);
+    const Vector2 centre = r.centre;
+    const float start = r.start, sweep = r.sweep;
     if (p.x == centre.x && p.y == centre.y) return true;
     float a = std::atan2(p.y - centre.y, p.x - centre.x) * 180.0f / kPi - start;
     if (sweep < 0) a = -a;
@@ -64,19 +42,11 @@ bool InsideFill(const Image& image, const Rect& dst, Vector2 p) {
 }
 } // namespace
 
-bool Image::IsRaycastLocationValid(Vector2 p) const {
-    const float threshold = alphaHitTestMinimumThreshold;
-    if (threshold <= 0) return true;
-    const Rect rect = transform().resolvedRect;
-    const bool hasPicture = sprite && sprite->texture;
-    if (!hasPicture) return type != Type::Filled || InsideFill(*this, rect, p);
-    // Where the cropped picture sits inside the untrimmed box mapped onto the rectangle (as drawn).
+Rect Image::PictureRect(const Sprite& shown, const Rect& rect) const {
     Rect box = rect;
-    const Rect& tr = sprite->textureRect;
-    const Vector2 full =
-        sprite->size.x > 0 && sprite->size.y > 0 ? sprite->size : Vector2{tr.width, tr.height};
-    if (full.x <= 0 || full.y <= 0 || box.width <= 0 || box.height <= 0) return false;
-    if (preserveAspect) {
+    const Rect& tr = shown.textureRect;
+    const Vector2 full = shown.size.x > 0 && shown.size.y > 0 ? shown.size : Vector2{tr.width, tr.height};
+    if (preserveAspect && full.x > 0 && full.y > 0 && box.width > 0 && box.height > 0) {
         const float aspect = full.x / full.y;
         if (box.width / box.height > aspect) {
             const float w = box.height * aspect;
@@ -88,9 +58,54 @@ bool Image::IsRaycastLocationValid(Vector2 p) const {
             box.height = h;
         }
     }
-    const float kx = box.width / full.x, ky = box.height / full.y;
-    const Rect dst{box.x + sprite->trimOffset.x * kx, box.yMax() - (sprite->trimOffset.y + tr.height) * ky,
-                   tr.width * kx, tr.height * ky};
+    const float kx = full.x > 0 ? box.width / full.x : 0, ky = full.y > 0 ? box.height / full.y : 0;
+    return {box.x + shown.trimOffset.x * kx, box.yMax() - (shown.trimOffset.y + tr.height) * ky,
+            tr.width * kx, tr.height * ky};
+}
+
+Image::RadialSweep Image::Radial(const Rect& dst) const {
+    const float f = FillAmount();
+    const int o = std::clamp(fillOrigin, 0, 3);
+    RadialSweep r;
+    r.centre = dst.center();
+    float range = 360;
+    if (fillMethod == FillMethod::Radial360) {
+        const float starts[4] = {-90, 0, 90, 180};
+        r.start = starts[o];
+    } else if (fillMethod == FillMethod::Radial180) {
+        // Origin bottom, left, top, right: the centre is that edge's middle.
+        const Vector2 centres[4] = {{dst.center().x, dst.y},
+                                    {dst.x, dst.center().y},
+                                    {dst.center().x, dst.yMax()},
+                                    {dst.xMax(), dst.center().y}};
+        const float starts[4] = {180, 90, 0, -90};
+        r.centre = centres[o];
+        r.start = starts[o];
+        range = 180;
+    } else {
+        // Origin bottom-left, top-left, top-right, bottom-right: the centre is that corner.
+        const Vector2 centres[4] = {
+            {dst.x, dst.y}, {dst.x, dst.yMax()}, {dst.xMax(), dst.yMax()}, {dst.xMax(), dst.y}};
+        const float starts[4] = {90, 0, -90, 180};
+        r.centre = centres[o];
+        r.start = starts[o];
+        range = 90;
+    }
+    // A counter-clockwise partial-circle fill starts from the other end of its range.
+    if (!fillClockwise && fillMethod != FillMethod::Radial360) r.start -= range;
+    // Clockwise fills sweep from the start direction the other way round.
+    r.sweep = fillClockwise ? -range * f : range * f;
+    return r;
+}
+
+bool Image::IsRaycastLocationValid(Vector2 p) const {
+    const float threshold = alphaHitTestMinimumThreshold;
+    if (threshold <= 0) return true;
+    const Rect rect = transform().resolvedRect;
+    const bool hasPicture = sprite && sprite->texture;
+    if (!hasPicture) return type != Type::Filled || InsideFill(*this, rect, p);
+    const Rect& tr = sprite->textureRect;
+    const Rect dst = PictureRect(*sprite, rect);
     if (dst.width <= 0 || dst.height <= 0 || p.x < dst.x || p.x > dst.xMax() || p.y < dst.y ||
         p.y > dst.yMax())
         return false;

@@ -40,6 +40,19 @@ public:
     // rectangle.
     bool IsRaycastLocationValid(Vector2 localPoint) const;
 
+    // What the settings mean for drawing, shared by the renderer and the hit test:
+    // Where the cropped pixels of `shown` (the sprite, or a stand-in) lie inside `rect` (local, y up):
+    // its untrimmed box mapped onto the rectangle (letterboxed and centred with preserveAspect), the
+    // cropped part at its trim offset. Zero-sized when the box or the rectangle is empty.
+    Rect PictureRect(const Sprite& shown, const Rect& rect) const;
+    // A radial fill of the picture rectangle `dst`: the fan from `centre` sweeping `sweep` degrees
+    // (negative: clockwise) from the direction `start` (degrees counter-clockwise from +x).
+    struct RadialSweep {
+        Vector2 centre;
+        float start = 0, sweep = 0;
+    };
+    RadialSweep Radial(const Rect& dst) const;
+
     float preferredWidth() const override { return sprite ? sprite->size.x : 0; }
     float preferredHeight() const override { return sprite ? sprite->size.y : 0; }
 };
