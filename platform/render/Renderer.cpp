@@ -1135,15 +1135,9 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool b
                 }
                 auto drawable = textures_->Get(raw->texture, g->material, color);
                 if (!drawable.texture) continue;
-                const float tw = static_cast<float>(raw->texture->Width()),
-                            th = static_cast<float>(raw->texture->Height());
-                const Rect uv = raw->uvRect;
-                const float u0 = std::clamp(uv.x, 0.0f, 1.0f), u1 = std::clamp(uv.x + uv.width, 0.0f, 1.0f);
-                const float v0 = std::clamp(uv.y, 0.0f, 1.0f), v1 = std::clamp(uv.y + uv.height, 0.0f, 1.0f);
-                SDL_Rect src{static_cast<int>(std::lround(u0 * tw)),
-                             static_cast<int>(std::lround((1 - v1) * th)),
-                             static_cast<int>(std::lround((u1 - u0) * tw)),
-                             static_cast<int>(std::lround((v1 - v0) * th))};
+                const Rect texels = raw->TexelRect();
+                const SDL_Rect src{static_cast<int>(texels.x), static_cast<int>(texels.y),
+                                   static_cast<int>(texels.width), static_cast<int>(texels.height)};
                 if (src.w <= 0 || src.h <= 0) continue;
                 d.Quad(drawable, color, walk.alpha, src, rect);
             } else if (auto* text = dynamic_cast<Text*>(g)) {

@@ -15,6 +15,9 @@ public:
 
     // Sizes the rectangle to the shown part of the texture, in texels.
     void SetNativeSize();
+    // The texels uvRect shows (whole numbers, origin top-left), uvRect clamped to the texture; empty
+    // without a texture.
+    Rect TexelRect() const;
 
     float preferredWidth() const override { return texture ? texture->Width() * uvRect.width : 0; }
     float preferredHeight() const override { return texture ? texture->Height() * uvRect.height : 0; }
