@@ -1080,26 +1080,15 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool b
                     const float f = image->FillAmount();
                     if (f <= 0) continue;
                     switch (image->fillMethod) {
-                    case Image::FillMethod::Horizontal: {
-                        const int cut = static_cast<int>(std::lround(src.w * (1 - f)));
-                        if (image->fillOrigin == Image::OriginRight) {
-                            dst.x += dst.width * (1 - f);
-                            src.x += cut;
-                        }
-                        dst.width *= f;
-                        src.w -= cut;
-                        d.Quad(drawable, color, walk.alpha, src, dst, &wholeDst, &wholeSrc);
-                        continue;
-                    }
+                    case Image::FillMethod::Horizontal:
                     case Image::FillMethod::Vertical: {
-                        const int cut = static_cast<int>(std::lround(src.h * (1 - f)));
-                        if (image->fillOrigin == Image::OriginTop)
-                            dst.y += dst.height * (1 - f);
-                        else
-                            src.y += cut;
-                        dst.height *= f;
-                        src.h -= cut;
-                        d.Quad(drawable, color, walk.alpha, src, dst, &wholeDst, &wholeSrc);
+                        Rect part = dst;
+                        Rect texels{static_cast<float>(src.x), static_cast<float>(src.y),
+                                    static_cast<float>(src.w), static_cast<float>(src.h)};
+                        image->LinearFillPart(part, texels);
+                        const SDL_Rect shown{static_cast<int>(texels.x), static_cast<int>(texels.y),
+                                             static_cast<int>(texels.width), static_cast<int>(texels.height)};
+                        d.Quad(drawable, color, walk.alpha, shown, part, &wholeDst, &wholeSrc);
                         continue;
                     }
                     default: {

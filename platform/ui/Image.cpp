@@ -98,6 +98,27 @@ Image::RadialSweep Image::Radial(const Rect& dst) const {
     return r;
 }
 
+void Image::LinearFillPart(Rect& dst, Rect& src) const {
+    const float f = FillAmount();
+    if (fillMethod == FillMethod::Horizontal) {
+        const float cut = std::round(src.width * (1 - f));
+        if (fillOrigin == OriginRight) {
+            dst.x += dst.width * (1 - f);
+            src.x += cut;
+        }
+        dst.width *= f;
+        src.width -= cut;
+    } else if (fillMethod == FillMethod::Vertical) {
+        const float cut = std::round(src.height * (1 - f));
+        if (fillOrigin == OriginTop)
+            dst.y += dst.height * (1 - f);
+        else
+            src.y += cut;
+        dst.height *= f;
+        src.height -= cut;
+    }
+}
+
 bool Image::IsRaycastLocationValid(Vector2 p) const {
     const float threshold = alphaHitTestMinimumThreshold;
     if (threshold <= 0) return true;

@@ -52,6 +52,10 @@ public:
         float start = 0, sweep = 0;
     };
     RadialSweep Radial(const Rect& dst) const;
+    // The part of the picture (local rectangle `dst`, texels `src` in whole numbers) a horizontal or
+    // vertical fill shows: whole texels are cut, the rectangle in proportion. Other fill methods leave
+    // both as they are.
+    void LinearFillPart(Rect& dst, Rect& src) const;
 
     float preferredWidth() const override { return sprite ? sprite->size.x : 0; }
     float preferredHeight() const override { return sprite ? sprite->size.y : 0; }
