@@ -5,18 +5,13 @@
 // then the lookups (for the panel's Inited()), on standard output; what the generation reports
 // (renamed duplicate fields, paths that find another element) goes to standard error. Exit code 0, or
 // 1 when the template cannot be loaded, 2 for a bad command line.
-#include "app/ZandoroBoot.h"
-#include "platform/core/TempFolder.h"
+#include "app/TemplateTool.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/Template.h"
 #include "platform/scene/GameObject.h"
-#include "platform/storage/AppFolders.h"
-#include "platform/storage/SaveStore.h"
 #include "uikit/UIComponentBase.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -48,26 +43,8 @@ int main(int argc, char** argv) {
     }
     if (templ.empty()) return Usage();
     if (!assets.empty()) Resources::SetRoot(assets);
-    // Templates may name the app's components; they are only built here, never started, but their
-    // registrations may touch the app's data: a scratch folder stands in for the user's.
-    TempFolder scratch("zd-template-bind");
-    AppFolders::SetDataFolder(scratch / "data");
-    AppFolders::SetConfigFolder(scratch / "config");
-    SaveStore::Default().SetBaseFolder(AppFolders::DataFolder());
-    RegisterAppModules();
-
-    std::shared_ptr<const Template> tmpl;
-    if (templ.size() > 5 && templ.compare(templ.size() - 5, 5, ".json") == 0) {
-        std::ifstream in(templ, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "template-bind: cannot read %s\n", templ.c_str());
-            return 1;
-        }
-        tmpl = Template::Parse(
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), templ);
-    } else {
-        tmpl = Resources::LoadTemplate(templ);
-    }
+    TemplateToolApp app("zd-template-bind");
+    std::shared_ptr<const Template> tmpl = LoadToolTemplate(templ, "template-bind");
     if (!tmpl) return 1; // the loader logged why
     std::unique_ptr<GameObject> root = InstantiateDetached(*tmpl);
     if (!root) return 1;

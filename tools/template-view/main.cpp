@@ -3,17 +3,14 @@
 // The template is a resource path under <assets>/Resources, or a .json file path. It is placed in a
 // canvas scaled from the 1080 x 1920 reference layout (unless its root is a canvas itself). The app
 // modules register their components first, as the app's boot does, so templates naming them render.
-#include "app/ZandoroBoot.h"
+#include "app/TemplateTool.h"
 #include "platform/core/Log.h"
-#include "platform/core/TempFolder.h"
 #include "platform/core/Texture2D.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/PngCodec.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/Template.h"
 #include "platform/scene/Scene.h"
-#include "platform/storage/AppFolders.h"
-#include "platform/storage/SaveStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Layout.h"
@@ -21,8 +18,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -104,26 +99,8 @@ int main(int argc, char** argv) {
     }
     if (templ.empty() || out.empty()) return Usage();
     if (!assets.empty()) Resources::SetRoot(assets);
-    // App components start as in the app and may read or write its private data: a scratch folder
-    // stands in for the user's.
-    TempFolder scratch("zd-template-view");
-    AppFolders::SetDataFolder(scratch / "data");
-    AppFolders::SetConfigFolder(scratch / "config");
-    SaveStore::Default().SetBaseFolder(AppFolders::DataFolder());
-    RegisterAppModules();
-
-    std::shared_ptr<const Template> tmpl;
-    if (templ.size() > 5 && templ.compare(templ.size() - 5, 5, ".json") == 0) {
-        std::ifstream in(templ, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "template-view: cannot read %s\n", templ.c_str());
-            return 1;
-        }
-        tmpl = Template::Parse(
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), templ);
-    } else {
-        tmpl = Resources::LoadTemplate(templ);
-    }
+    TemplateToolApp app("zd-template-view");
+    std::shared_ptr<const Template> tmpl = LoadToolTemplate(templ, "template-view");
     if (!tmpl) return 1; // the loader logged why
 
     auto renderer = Renderer::CreateOffscreen(width, height);
