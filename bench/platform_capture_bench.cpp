@@ -13,7 +13,7 @@ struct Drawn {
     DressScene::Built built = DressScene::Build(scene);
     std::unique_ptr<Renderer> renderer = Renderer::CreateOffscreen(1080, 1920);
     Drawn() {
-        Layout::Resolve(scene, renderer->ScreenSize());
+        Layout::Resolve(scene, renderer->ScreenSize(), renderer->Measurer());
         renderer->Draw(scene);
     }
     // The avatar's square: the top 1080 x 1080 of the screen (y up).

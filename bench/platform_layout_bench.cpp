@@ -124,14 +124,14 @@ struct Fixture {
     Fixture() {
         BuildDressScreen(scene);
         scene.Update();
-        Layout::Resolve(scene, {1080, 1920});
+        Layout::Resolve(scene, {1080, 1920}, Text::Estimate());
     }
 };
 
 void BM_DressLayout(benchmark::State& state) {
     Fixture f;
     for (auto _ : state)
-        Layout::Resolve(f.scene, {1080, 1920});
+        Layout::Resolve(f.scene, {1080, 1920}, Text::Estimate());
 }
 
 void BM_DressRaycast(benchmark::State& state) {
@@ -148,7 +148,7 @@ void BM_DressRaycast(benchmark::State& state) {
 void BM_DressLayoutAndTap(benchmark::State& state) {
     Fixture f;
     for (auto _ : state) {
-        Layout::Resolve(f.scene, {1080, 1920});
+        Layout::Resolve(f.scene, {1080, 1920}, Text::Estimate());
         f.events.PointerDown(0, {300, 500});
         f.events.PointerUp(0, {300, 500});
     }

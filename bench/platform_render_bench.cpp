@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Text.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +26,7 @@ void DressFrame(benchmark::State& state, RenderBackend backend, int mode = 0, in
     }
     if (mode == 2) renderer->SetLayerCaching(false);
     Image* tab = scene.Find("Canvas/tab3")->GetComponent<Image>();
-    Layout::Resolve(scene, renderer->ScreenSize());
+    Layout::Resolve(scene, renderer->ScreenSize(), renderer->Measurer());
     for (int i = 0; i < 4; ++i) {
         if (mode == 1) tab->color = i % 2 ? Color{255, 0, 0, 255} : Color{0, 0, 255, 255};
         renderer->Draw(scene);
@@ -79,7 +80,7 @@ void BM_DressFirstFrameSoftware(benchmark::State& state) {
     auto built = DressScene::Build(scene);
     for (auto _ : state) {
         auto renderer = Renderer::CreateOffscreen(1080, 1920);
-        Layout::Resolve(scene, renderer->ScreenSize());
+        Layout::Resolve(scene, renderer->ScreenSize(), renderer->Measurer());
         renderer->Draw(scene);
     }
 }
@@ -104,7 +105,7 @@ void BM_FilterOverlayDrag(benchmark::State& state) {
     auto material = Material::Hsv({-0.8f, 1, 1, -0.8f});
     image->material = material;
     auto renderer = Renderer::CreateOffscreen(1080, 1920);
-    Layout::Resolve(scene, renderer->ScreenSize());
+    Layout::Resolve(scene, renderer->ScreenSize(), renderer->Measurer());
     renderer->Draw(scene);
     int frame = 0;
     for (auto _ : state) {
@@ -118,7 +119,7 @@ void BM_DressLayout(benchmark::State& state) {
     Scene scene;
     auto built = DressScene::Build(scene);
     for (auto _ : state)
-        Layout::Resolve(scene, {1080, 1920});
+        Layout::Resolve(scene, {1080, 1920}, Text::Estimate());
 }
 } // namespace
 

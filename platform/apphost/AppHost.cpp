@@ -13,6 +13,7 @@
 #include "platform/time/RoutineScheduler.h"
 #include "platform/time/TweenManager.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Text.h"
 
 #include <SDL.h>
 
@@ -316,7 +317,7 @@ void AppHost::StepFrame(double manualDelta) {
             if (renderer_) renderer_->Present();
             drawRequested_ = false;
         } else {
-            Layout::Resolve(*scene_, ScreenSize());
+            ResolveLayout();
         }
     });
     Guarded("end-of-frame routines", [&] { routines_->RunEndOfFrame(); });
@@ -325,8 +326,12 @@ void AppHost::StepFrame(double manualDelta) {
     ++framesRun_;
 }
 
+void AppHost::ResolveLayout() {
+    Layout::Resolve(*scene_, ScreenSize(), renderer_ ? renderer_->Measurer() : Text::Estimate());
+}
+
 void AppHost::DrawFrame() {
-    Layout::Resolve(*scene_, ScreenSize());
+    ResolveLayout();
     if (renderer_) renderer_->Draw(*scene_);
 }
 

@@ -77,6 +77,10 @@ public:
     // pixels, or the part of them the layout is shown in (ContentRect) when the shape is outside the
     // aspect range.
     Vector2 ScreenSize() const;
+    // Lays the scene out for ScreenSize(), texts measured as the renderer draws them (estimated when
+    // there is no renderer). StepFrame does this before drawing; callers that hit-test between frames
+    // do it too.
+    void ResolveLayout();
     // The window's (or, headless, the imagined window's) size in pixels.
     Vector2 WindowSize() const;
     // Where the screen lies in the window: window pixels, origin bottom-left, y up.

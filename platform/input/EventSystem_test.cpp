@@ -14,6 +14,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ protected:
         if (image) g->AddComponent<Image>();
         return g;
     }
-    void Resolve() { Layout::Resolve(scene, {1080, 1920}); }
+    void Resolve() { Layout::Resolve(scene, {1080, 1920}, Text::Estimate()); }
     void Tap(Vector2 p) {
         events.PointerDown(0, p);
         events.PointerUp(0, p);

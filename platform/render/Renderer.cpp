@@ -71,13 +71,13 @@ TextRenderer::LineAlign LineAlignOf(TextAnchor a) {
 }
 } // namespace
 
-// Text sizes for layout, measured with the real font at the layout size.
 // Text sizes for layout, measured with the real font at the layout size. Layout asks every frame, so
 // answers are remembered (a bounded table, emptied when full).
-struct Renderer::Measurer final : TextMeasurer {
-    explicit Measurer(TextRenderer& t) : text(t) {}
+// It reads the renderer's current text renderer, so it stays valid when Resize makes that again.
+struct Renderer::FontMeasurer final : TextMeasurer {
+    explicit FontMeasurer(const std::unique_ptr<TextRenderer>& t) : renderer(t) {}
     Vector2 Measure(std::string_view utf8, const TextStyle& style, float wrapWidth) const override {
-        if (!text.Available()) return Text::EstimateSize(utf8, style, wrapWidth);
+        if (!renderer || !renderer->Available()) return Text::EstimateSize(utf8, style, wrapWidth);
         const int wrap = wrapWidth > 0 ? static_cast<int>(wrapWidth) : 0;
         std::string key(utf8);
         key.push_back('\x1f');
@@ -86,6 +86,7 @@ struct Renderer::Measurer final : TextMeasurer {
         key.append(std::to_string(static_cast<int>(style.fontStyle))).push_back(',');
         key.append(std::to_string(style.lineSpacing));
         if (auto it = known.find(key); it != known.end()) return it->second;
+        TextRenderer& text = *renderer;
         Vector2 size = text.Measure(std::string(utf8), style.fontSize, wrap, TtfStyle(style.fontStyle));
         if (style.lineSpacing != 1 && size.y > 0) {
             const float line = static_cast<float>(text.LineHeight(style.fontSize));
@@ -97,7 +98,7 @@ struct Renderer::Measurer final : TextMeasurer {
         return size;
     }
     static constexpr std::size_t kMaxKnown = 4096;
-    TextRenderer& text;
+    const std::unique_ptr<TextRenderer>& renderer;
     mutable std::unordered_map<std::string, Vector2> known;
 };
 
@@ -326,8 +327,7 @@ std::unique_ptr<Renderer> Renderer::CreateWindow(const std::string& title, int w
     r->textures_ = std::make_unique<TextureCache>(r->renderer_, software, format);
     r->layerCache_ = software;
     r->text_ = std::make_unique<TextRenderer>(r->renderer_);
-    r->measurer_ = std::make_unique<Measurer>(*r->text_);
-    Text::SetMeasurer(r->measurer_.get());
+    r->measurer_ = std::make_unique<FontMeasurer>(r->text_);
     SDL_GetRendererOutputSize(r->renderer_, &r->width_, &r->height_);
     r->UpdateStretchBudget();
     return r;
@@ -372,14 +372,12 @@ bool Renderer::Init(RenderBackend backend, int width, int height) {
     textures_ = std::make_unique<TextureCache>(renderer_, bake, format);
     layerCache_ = backend == RenderBackend::Software;
     text_ = std::make_unique<TextRenderer>(renderer_);
-    measurer_ = std::make_unique<Measurer>(*text_);
-    Text::SetMeasurer(measurer_.get());
+    measurer_ = std::make_unique<FontMeasurer>(text_);
     UpdateStretchBudget();
     return true;
 }
 
 Renderer::~Renderer() {
-    if (measurer_ && &Text::Measurer() == measurer_.get()) Text::SetMeasurer(nullptr);
     ClearLayers();
     text_.reset();
     textures_.reset();
@@ -388,6 +386,10 @@ Renderer::~Renderer() {
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+const TextMeasurer& Renderer::Measurer() const {
+    return measurer_ ? static_cast<const TextMeasurer&>(*measurer_) : Text::Estimate();
 }
 
 Vector2 Renderer::ScreenSize() const {
@@ -413,9 +415,7 @@ bool Renderer::Resize(int width, int height) {
         const auto uploads = stats_.textureUploads + textures_->Uploads();
         const auto renders = stats_.textRenders + text_->Renders();
         const auto stretches = stats_.stretches + textures_->StretchesMade();
-        if (&Text::Measurer() == measurer_.get()) Text::SetMeasurer(nullptr);
         ClearLayers();
-        measurer_.reset();
         text_.reset();
         textures_.reset();
         SDL_DestroyRenderer(renderer_);
@@ -424,8 +424,6 @@ bool Renderer::Resize(int width, int height) {
         renderer_ = renderer;
         textures_ = std::make_unique<TextureCache>(renderer_, true, SDL_PIXELFORMAT_ARGB8888);
         text_ = std::make_unique<TextRenderer>(renderer_);
-        measurer_ = std::make_unique<Measurer>(*text_);
-        Text::SetMeasurer(measurer_.get());
         stats_.textureUploads = uploads;
         stats_.textRenders = renders;
         stats_.stretches = stretches;

@@ -1,9 +1,9 @@
 #pragma once
 // Draws the UI of a scene with SDL_Renderer, to a window or to an off-screen target, with the same
 // code. Each root canvas (Canvas::SortedCanvases) is drawn parent before children, siblings in order,
-// using the world transforms Layout::Resolve stored (call it first; the app host does). Images are
-// tinted by colour multiply; alpha is the colour's alpha times the canvas groups'; masks clip their
-// children to their rectangle; rotation and negative scale (mirroring) are honoured; materials (grey,
+// using the world transforms Layout::Resolve stored (call it first, with Measurer(); the app host does).
+// Images are tinted by colour multiply; alpha is the colour's alpha times the canvas groups'; masks clip
+// their children to their rectangle; rotation and negative scale (mirroring) are honoured; materials (grey,
 // HSV adjust) draw from a cached copy of the texture. Pictures are uploaded once and texts rendered once
 // (see TextureCache, TextRenderer); Stats() counts both so a steady frame can be checked to do neither.
 //
@@ -27,6 +27,7 @@ class Mask;
 class Scene;
 class Texture2D;
 class TextureCache;
+class TextMeasurer;
 class TextRenderer;
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -63,6 +64,9 @@ public:
     SDL_Window* Window() const { return window_; }
     // The drawing size in pixels (screen points).
     Vector2 ScreenSize() const;
+    // What layout measures texts with so they fit what this renderer draws: the real fonts (the
+    // estimate if they cannot be loaded). Valid as long as the renderer, across Resize too.
+    const TextMeasurer& Measurer() const;
     // Off-screen only: a new target size. Returns false (logged) for a bad size.
     bool Resize(int width, int height);
 
@@ -203,8 +207,8 @@ private:
     Color barColor_{0, 0, 0, 255};
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextRenderer> text_;
-    struct Measurer;
-    std::unique_ptr<Measurer> measurer_;
+    struct FontMeasurer;
+    std::unique_ptr<FontMeasurer> measurer_;
     Stats stats_;
     friend struct GraphicDrawer;
 };

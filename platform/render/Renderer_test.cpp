@@ -76,7 +76,7 @@ protected:
     }
 
     void Frame() {
-        Layout::Resolve(scene, renderer->ScreenSize());
+        Layout::Resolve(scene, renderer->ScreenSize(), renderer->Measurer());
         renderer->Draw(scene);
         shot = renderer->Capture({0, 0, W, H});
         ASSERT_TRUE(shot);
@@ -286,8 +286,12 @@ TEST_F(RendererTest, TextIsRenderedOnceUntilItChanges) {
     Frame();
     EXPECT_EQ(renderer->GetStats().textRenders, 2u);
     // Layout measures with the real font.
-    EXPECT_GT(Text::Measurer().Measure("WWWW", TextStyle{20}, 0).x,
-              Text::Measurer().Measure("ii", TextStyle{20}, 0).x);
+    const TextMeasurer& measurer = renderer->Measurer();
+    EXPECT_GT(measurer.Measure("WWWW", TextStyle{20}, 0).x, measurer.Measure("ii", TextStyle{20}, 0).x);
+    // Resizing makes the text renderer again; the measurer layout holds must still answer.
+    const Vector2 before = measurer.Measure("Wrap me", TextStyle{20}, 0);
+    ASSERT_TRUE(renderer->Resize(120, 90));
+    EXPECT_EQ(measurer.Measure("Wrap me", TextStyle{20}, 0), before);
 }
 
 TEST_F(RendererTest, TextsTakeTheirMaterial) {
@@ -435,7 +439,7 @@ TEST(RendererBackends, WindowAndResizedTargetsDrawTheSameWay) {
     go->AddComponent<Image>()->color = {255, 0, 0, 255};
 
     auto check = [&](Renderer& r) {
-        Layout::Resolve(scene, r.ScreenSize());
+        Layout::Resolve(scene, r.ScreenSize(), r.Measurer());
         r.Draw(scene);
         r.Present();
         auto shot = r.Capture({0, 0, r.ScreenSize().x, r.ScreenSize().y});

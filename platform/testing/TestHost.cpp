@@ -43,7 +43,7 @@ GameObject* TestHost::Find(std::string_view path) const {
 }
 
 Vector2 TestHost::CenterOf(GameObject& object) {
-    Layout::Resolve(scene(), host_.ScreenSize());
+    host_.ResolveLayout();
     const RectTransform& rt = object.transform();
     if (rt.resolvedFrame == Layout::ResolveCount())
         return host_.ScreenToWindow(rt.resolvedWorldRect.center());
@@ -57,7 +57,7 @@ Vector2 TestHost::ReferenceToScreen(Vector2 p) {
 
 Vector2 TestHost::ReferenceDeltaToScreen(Vector2 d) {
     Vector2 screen = host_.ScreenSize();
-    Layout::Resolve(scene(), screen);
+    host_.ResolveLayout();
     float scale = screen.x / AppHost::kReferenceWidth;
     auto canvases = Canvas::SortedCanvases(scene());
     if (!canvases.empty() && canvases.front()->scaleFactor > 0) scale = canvases.front()->scaleFactor;
@@ -81,7 +81,7 @@ bool TestHost::Tap(GameObject& object) {
 }
 
 void TestHost::TapAt(Vector2 p) {
-    Layout::Resolve(scene(), host_.ScreenSize());
+    host_.ResolveLayout();
     PointerDown(p);
     Frame();
     PointerUp(p);
@@ -99,7 +99,7 @@ bool TestHost::Drag(std::string_view path, Vector2 referenceDelta, double second
 }
 
 void TestHost::DragAt(Vector2 from, Vector2 delta, double seconds) {
-    Layout::Resolve(scene(), host_.ScreenSize());
+    host_.ResolveLayout();
     int steps = FrameCount(std::round(seconds / frameDelta_));
     PointerDown(from);
     Frame();

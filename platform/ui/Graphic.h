@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class TextMeasurer;
+
 class Graphic : public Behaviour {
 public:
     Color color = Color::White();
@@ -26,6 +28,7 @@ public:
     void CrossFadeAlpha(float alpha, float duration = 0, bool ignoreTimeScale = true);
 
     // What the picture or the text wants to be, for layout groups and content size fitters (0: no wish).
-    virtual float preferredWidth() const { return 0; }
-    virtual float preferredHeight() const { return 0; }
+    // Texts measure with the measurer layout was given; pictures ignore it.
+    virtual float preferredWidth(const TextMeasurer&) const { return 0; }
+    virtual float preferredHeight(const TextMeasurer&) const { return 0; }
 };

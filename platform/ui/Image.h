@@ -57,6 +57,6 @@ public:
     // both as they are.
     void LinearFillPart(Rect& dst, Rect& src) const;
 
-    float preferredWidth() const override { return sprite ? sprite->size.x : 0; }
-    float preferredHeight() const override { return sprite ? sprite->size.y : 0; }
+    float preferredWidth(const TextMeasurer&) const override { return sprite ? sprite->size.x : 0; }
+    float preferredHeight(const TextMeasurer&) const override { return sprite ? sprite->size.y : 0; }
 };

@@ -67,14 +67,15 @@ std::vector<RectTransform*> LayoutChildren(const GameObject* g) {
     return out;
 }
 
-Sizes ElementSizes(const RectTransform& rt, int axis);
+Sizes ElementSizes(const RectTransform& rt, int axis, const TextMeasurer& m);
 
-Sizes ChildSizes(const RectTransform& child, int axis, bool control, bool forceExpand) {
+Sizes ChildSizes(const RectTransform& child, int axis, bool control, bool forceExpand,
+                 const TextMeasurer& m) {
     Sizes s;
     if (!control) {
         s.min = s.preferred = At(child.sizeDelta, axis);
     } else {
-        s = ElementSizes(child, axis);
+        s = ElementSizes(child, axis, m);
     }
     if (forceExpand) s.flexible = std::max(s.flexible, 1.0f);
     return s;
@@ -90,13 +91,13 @@ float Padding(const LayoutGroup& g, int axis) {
     return static_cast<float>(axis == 0 ? g.padding.horizontal() : g.padding.vertical());
 }
 
-Sizes GroupSizes(const HorizontalOrVerticalLayoutGroup& g, int axis) {
+Sizes GroupSizes(const HorizontalOrVerticalLayoutGroup& g, int axis, const TextMeasurer& m) {
     const bool along = (axis == 1) == g.IsVertical();
     const float pad = Padding(g, axis);
     Sizes t{pad, pad, 0};
     auto children = LayoutChildren(g.gameObject());
     for (RectTransform* c : children) {
-        Sizes s = ChildSizes(*c, axis, Control(g, axis), Expand(g, axis));
+        Sizes s = ChildSizes(*c, axis, Control(g, axis), Expand(g, axis), m);
         if (along) {
             t.min += s.min + g.spacing;
             t.preferred += s.preferred + g.spacing;
@@ -158,7 +159,7 @@ Sizes GridSizes(const GridLayoutGroup& g, int axis) {
     return {total(minCells), total(prefCells), 0};
 }
 
-Sizes ElementSizes(const RectTransform& rt, int axis) {
+Sizes ElementSizes(const RectTransform& rt, int axis, const TextMeasurer& m) {
     Sizes s;
     const GameObject* g = rt.gameObject();
     const auto& comps = g->Components();
@@ -168,9 +169,9 @@ Sizes ElementSizes(const RectTransform& rt, int axis) {
         if (!(kind & ComponentKind::Behaviour) || !static_cast<Behaviour*>(comp)->enabled()) continue;
         if (kind & ComponentKind::Graphic) {
             auto* gr = static_cast<Graphic*>(comp);
-            s.preferred = std::max(s.preferred, axis == 0 ? gr->preferredWidth() : gr->preferredHeight());
+            s.preferred = std::max(s.preferred, axis == 0 ? gr->preferredWidth(m) : gr->preferredHeight(m));
         } else if (kind & ComponentKind::HorizontalOrVerticalLayoutGroup) {
-            Sizes t = GroupSizes(*static_cast<HorizontalOrVerticalLayoutGroup*>(comp), axis);
+            Sizes t = GroupSizes(*static_cast<HorizontalOrVerticalLayoutGroup*>(comp), axis, m);
             s.min = std::max(s.min, t.min);
             s.preferred = std::max(s.preferred, t.preferred);
             s.flexible = std::max(s.flexible, t.flexible);
@@ -214,7 +215,7 @@ void SetChildAlongAxis(RectTransform& c, int axis, float pos, float size, bool s
         c.anchoredPosition.y = -pos - size * (1 - c.pivot.y);
 }
 
-void ApplyHV(HorizontalOrVerticalLayoutGroup& g, int axis) {
+void ApplyHV(HorizontalOrVerticalLayoutGroup& g, int axis, const TextMeasurer& m) {
     auto children = LayoutChildren(g.gameObject());
     if (g.reverseArrangement) std::reverse(children.begin(), children.end());
     const bool along = (axis == 1) == g.IsVertical();
@@ -224,7 +225,7 @@ void ApplyHV(HorizontalOrVerticalLayoutGroup& g, int axis) {
     if (!along) {
         float inner = size - Padding(g, axis);
         for (RectTransform* c : children) {
-            Sizes s = ChildSizes(*c, axis, control, expand);
+            Sizes s = ChildSizes(*c, axis, control, expand, m);
             float required = std::clamp(inner, s.min, s.flexible > 0 ? std::max(size, s.min) : s.preferred);
             float start = StartOffset(g, axis, required);
             if (control) {
@@ -236,7 +237,7 @@ void ApplyHV(HorizontalOrVerticalLayoutGroup& g, int axis) {
         }
         return;
     }
-    Sizes total = GroupSizes(g, axis);
+    Sizes total = GroupSizes(g, axis, m);
     float pos = static_cast<float>(axis == 0 ? g.padding.left : g.padding.top);
     float flexMul = 0;
     float surplus = size - total.preferred;
@@ -250,7 +251,7 @@ void ApplyHV(HorizontalOrVerticalLayoutGroup& g, int axis) {
     if (total.min != total.preferred)
         lerp = std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f);
     for (RectTransform* c : children) {
-        Sizes s = ChildSizes(*c, axis, control, expand);
+        Sizes s = ChildSizes(*c, axis, control, expand, m);
         float childSize = s.min + (s.preferred - s.min) * lerp + s.flexible * flexMul;
         if (control) {
             SetChildAlongAxis(*c, axis, pos, childSize, true);
@@ -313,25 +314,25 @@ void ApplyGrid(GridLayoutGroup& g) {
     }
 }
 
-void Arrange(GameObject* g, int axis) {
+void Arrange(GameObject* g, int axis, const TextMeasurer& m) {
     if (auto* f = Enabled<ContentSizeFitter>(g)) {
         auto mode = axis == 0 ? f->horizontalFit : f->verticalFit;
         if (mode != ContentSizeFitter::FitMode::Unconstrained) {
-            Sizes s = ElementSizes(g->transform(), axis);
+            Sizes s = ElementSizes(g->transform(), axis, m);
             g->transform().SetSizeWithCurrentAnchors(
                 axis, mode == ContentSizeFitter::FitMode::MinSize ? s.min : s.preferred);
         }
     }
-    if (auto* hv = Enabled<HorizontalOrVerticalLayoutGroup>(g)) ApplyHV(*hv, axis);
+    if (auto* hv = Enabled<HorizontalOrVerticalLayoutGroup>(g)) ApplyHV(*hv, axis, m);
     if (axis == 1)
         if (auto* grid = Enabled<GridLayoutGroup>(g)) ApplyGrid(*grid);
 }
 
-void Pass(GameObject* g, int axis) {
+void Pass(GameObject* g, int axis, const TextMeasurer& m) {
     if (!g->activeInHierarchy()) return;
-    if (g->Components().size() > 1) Arrange(g, axis);
+    if (g->Components().size() > 1) Arrange(g, axis, m);
     for (auto& ch : g->Children())
-        Pass(ch.get(), axis);
+        Pass(ch.get(), axis, m);
 }
 
 void ResolveTree(GameObject* g, const Affine2D& parentWorld, const Rect& parentRect) {
@@ -397,20 +398,20 @@ void CollectRootCanvases(GameObject* g, std::vector<Canvas*>& out) {
 
 namespace Layout {
 
-void Rebuild(GameObject* root) {
+void Rebuild(GameObject* root, const TextMeasurer& m) {
     if (!root) return;
-    Pass(root, 0);
-    Pass(root, 1);
+    Pass(root, 0, m);
+    Pass(root, 1, m);
 }
 
-void Resolve(GameObject* root, Vector2 screenSize) {
+void Resolve(GameObject* root, Vector2 screenSize, const TextMeasurer& m) {
     if (!root) return;
     ++g_resolveCount;
     std::vector<Canvas*> canvases;
     CollectRootCanvases(root, canvases);
     for (Canvas* c : canvases)
         DriveCanvas(*c, screenSize);
-    Rebuild(root);
+    Rebuild(root, m);
     GameObject* parent = root->parent();
     if (parent) {
         RectTransform& pr = parent->transform();
@@ -420,7 +421,7 @@ void Resolve(GameObject* root, Vector2 screenSize) {
     }
 }
 
-void Resolve(Scene& scene, Vector2 screenSize) {
+void Resolve(Scene& scene, Vector2 screenSize, const TextMeasurer& m) {
     ++g_resolveCount;
     std::vector<Canvas*> canvases;
     for (auto& r : scene.Roots())
@@ -428,19 +429,19 @@ void Resolve(Scene& scene, Vector2 screenSize) {
     for (Canvas* c : canvases)
         DriveCanvas(*c, screenSize);
     for (auto& r : scene.Roots()) {
-        Rebuild(r.get());
+        Rebuild(r.get(), m);
         ResolveTree(r.get(), Affine2D{}, Rect{});
     }
 }
 
-float MinSize(const RectTransform& rect, int axis) {
-    return ElementSizes(rect, axis).min;
+float MinSize(const RectTransform& rect, int axis, const TextMeasurer& m) {
+    return ElementSizes(rect, axis, m).min;
 }
-float PreferredSize(const RectTransform& rect, int axis) {
-    return ElementSizes(rect, axis).preferred;
+float PreferredSize(const RectTransform& rect, int axis, const TextMeasurer& m) {
+    return ElementSizes(rect, axis, m).preferred;
 }
-float FlexibleSize(const RectTransform& rect, int axis) {
-    return ElementSizes(rect, axis).flexible;
+float FlexibleSize(const RectTransform& rect, int axis, const TextMeasurer& m) {
+    return ElementSizes(rect, axis, m).flexible;
 }
 
 unsigned long long ResolveCount() {

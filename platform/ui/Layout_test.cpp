@@ -61,7 +61,7 @@ TEST_F(LayoutTest, CanvasScalerMapsTheReferenceLayoutToTheScreen) {
     corner->transform().sizeDelta = {100, 100};
     for (auto& c : cases) {
         scaler->matchWidthOrHeight = c.match;
-        Layout::Resolve(scene, c.screen);
+        Layout::Resolve(scene, c.screen, Text::Estimate());
         std::string what =
             std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y) + " m" + std::to_string(c.match);
         EXPECT_NEAR(canvas->scaleFactor, c.scale, 1e-4f) << what;
@@ -72,7 +72,7 @@ TEST_F(LayoutTest, CanvasScalerMapsTheReferenceLayoutToTheScreen) {
     }
     scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
     scaler->scaleFactor = 2;
-    Layout::Resolve(scene, {800, 600});
+    Layout::Resolve(scene, {800, 600}, Text::Estimate());
     ExpectRect(corner->transform().resolvedWorldRect, {600, 400, 200, 200}, "constant pixel size");
     EXPECT_EQ(Canvas::SortedCanvases(scene), (std::vector<Canvas*>{canvas}));
 }
@@ -106,21 +106,21 @@ TEST_F(LayoutTest, HorizontalGroupPaddingSpacingAlignmentAndExpansion) {
     for (auto& c : cases) {
         g->childAlignment = c.align;
         g->childForceExpandWidth = c.expandWidth;
-        Layout::Resolve(box, {300, 100});
+        Layout::Resolve(box, {300, 100}, Text::Estimate());
         std::string what =
             "align " + std::to_string(static_cast<int>(c.align)) + (c.expandWidth ? " expand" : "");
         ExpectRect(World(box, "a"), c.a, what + " a");
         ExpectRect(World(box, "c"), c.c, what + " c");
     }
-    EXPECT_NEAR(Layout::PreferredSize(box->transform(), 0), 230, 1e-3f);
-    EXPECT_NEAR(Layout::PreferredSize(box->transform(), 1), 60, 1e-3f);
+    EXPECT_NEAR(Layout::PreferredSize(box->transform(), 0, Text::Estimate()), 230, 1e-3f);
+    EXPECT_NEAR(Layout::PreferredSize(box->transform(), 1, Text::Estimate()), 60, 1e-3f);
 
     // Without size control the children keep their own size and are only placed.
     g->childControlWidth = g->childControlHeight = false;
     g->childForceExpandWidth = false;
     g->childAlignment = TextAnchor::UpperLeft;
     box->Find("a")->transform().sizeDelta = {30, 20};
-    Layout::Resolve(box, {300, 100});
+    Layout::Resolve(box, {300, 100}, Text::Estimate());
     ExpectRect(World(box, "a"), {10, 75, 30, 20}, "uncontrolled");
 }
 
@@ -139,7 +139,7 @@ TEST_F(LayoutTest, VerticalGroupWithFitterWrapsTextToTheWidthItGives) {
     };
     text("short", "abc");
     text("long", std::string(40, 'a')); // 11 points a glyph: 18 fit in 200, so three lines
-    Layout::Resolve(content, {1000, 1000});
+    Layout::Resolve(content, {1000, 1000}, Text::Estimate());
     EXPECT_NEAR(content->transform().rect().height, 24 + 4 + 72, 1e-3f);
     ExpectRect(World(content, "short"), {0, 476, 200, 24}, "short");
     ExpectRect(World(content, "long"), {0, 400, 200, 72}, "long");
@@ -154,12 +154,12 @@ TEST_F(LayoutTest, FitterSizesAroundThePivotOnTheAxesItIsAskedTo) {
     t->text = "abcdefghij"; // 10 glyphs of 11 points, one line of 24
     auto* fit = label->AddComponent<ContentSizeFitter>();
     fit->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
-    Layout::Resolve(box, {400, 400});
+    Layout::Resolve(box, {400, 400}, Text::Estimate());
     ExpectRect(World(box, "label"), {200 - 55, 200 - 15, 110, 30}, "width only");
 
     fit->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     label->transform().pivot = {0, 1};
-    Layout::Resolve(box, {400, 400});
+    Layout::Resolve(box, {400, 400}, Text::Estimate());
     ExpectRect(World(box, "label"), {200, 200 - 24, 110, 24}, "both, grown from the top-left corner");
 
     // A group fitted to its min size takes the children's minimum, not their preferred size.
@@ -170,11 +170,11 @@ TEST_F(LayoutTest, FitterSizesAroundThePivotOnTheAxesItIsAskedTo) {
         Item(row, name, 80, 20)->GetComponent<LayoutElement>()->minWidth = 30;
     }
     row->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::MinSize;
-    Layout::Resolve(box, {400, 400});
+    Layout::Resolve(box, {400, 400}, Text::Estimate());
     EXPECT_NEAR(row->transform().rect().width, 30 + 10 + 30, 1e-3f);
     fit->horizontalFit = ContentSizeFitter::FitMode::Unconstrained;
     label->transform().sizeDelta.x = 70;
-    Layout::Resolve(box, {400, 400});
+    Layout::Resolve(box, {400, 400}, Text::Estimate());
     EXPECT_NEAR(label->transform().rect().width, 70, 1e-3f) << "an unconstrained axis keeps its size";
 }
 
@@ -190,27 +190,27 @@ TEST_F(LayoutTest, GridFillsCellsFromTheStartCorner) {
          {GridLayoutGroup::Constraint::Flexible, GridLayoutGroup::Constraint::FixedColumnCount}) {
         g->constraint = constraint;
         g->constraintCount = 3;
-        Layout::Resolve(box, {400, 300});
+        Layout::Resolve(box, {400, 300}, Text::Estimate());
         ExpectRect(World(box, "i0"), {5, 245, 100, 50}, "i0");
         ExpectRect(World(box, "i4"), {115, 190, 100, 50}, "i4");
         ExpectRect(World(box, "i6"), {5, 135, 100, 50}, "i6");
     }
-    EXPECT_NEAR(Layout::PreferredSize(box->transform(), 1), 5 + 3 * 50 + 2 * 5, 1e-3f);
+    EXPECT_NEAR(Layout::PreferredSize(box->transform(), 1, Text::Estimate()), 5 + 3 * 50 + 2 * 5, 1e-3f);
 
     g->startCorner = GridLayoutGroup::Corner::UpperRight;
-    Layout::Resolve(box, {400, 300});
+    Layout::Resolve(box, {400, 300}, Text::Estimate());
     ExpectRect(World(box, "i0"), {225, 245, 100, 50}, "from the right");
     g->startCorner = GridLayoutGroup::Corner::UpperLeft;
     g->startAxis = GridLayoutGroup::Axis::Vertical;
     g->constraint = GridLayoutGroup::Constraint::FixedRowCount;
-    Layout::Resolve(box, {400, 300});
+    Layout::Resolve(box, {400, 300}, Text::Estimate());
     ExpectRect(World(box, "i1"), {5, 190, 100, 50}, "column first");
     ExpectRect(World(box, "i3"), {115, 245, 100, 50}, "column first, second column");
 
     g->constraintCount = 0; // nonsense from a template: treated as one
     g->cellSize = {0, 0};
     g->spacing = {0, 0};
-    Layout::Resolve(box, {400, 300});
+    Layout::Resolve(box, {400, 300}, Text::Estimate());
     SUCCEED();
 }
 
@@ -220,7 +220,7 @@ TEST_F(LayoutTest, PreferredSizesOfGraphicsAndText) {
     auto tex = std::make_shared<Texture2D>(4, 4);
     img->sprite = Sprite::FromTexture(tex);
     img->sprite->size = {300, 120};
-    EXPECT_EQ(Layout::PreferredSize(box->transform(), 0), 300);
+    EXPECT_EQ(Layout::PreferredSize(box->transform(), 0, Text::Estimate()), 300);
     img->SetNativeSize();
     EXPECT_EQ(box->transform().sizeDelta, (Vector2{300, 120}));
 
@@ -235,12 +235,12 @@ TEST_F(LayoutTest, PreferredSizesOfGraphicsAndText) {
     struct Fixed : TextMeasurer {
         Vector2 Measure(std::string_view, const TextStyle&, float) const override { return {7, 9}; }
     } fixed;
-    Text::SetMeasurer(&fixed);
     auto* t = box->CreateChild("t")->AddComponent<Text>();
     t->text = "x";
-    EXPECT_EQ(t->preferredWidth(), 7);
-    Text::SetMeasurer(nullptr);
-    EXPECT_NE(t->preferredWidth(), 7);
+    EXPECT_EQ(Layout::PreferredSize(t->transform(), 0, fixed), 7) << "layout measures with what it is given";
+    EXPECT_EQ(Layout::PreferredSize(t->transform(), 1, fixed), 9);
+    EXPECT_EQ(Layout::PreferredSize(t->transform(), 0, Text::Estimate()),
+              Text::EstimateSize("x", t->Style(), 0).x);
 }
 
 } // namespace

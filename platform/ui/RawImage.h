@@ -19,6 +19,10 @@ public:
     // without a texture.
     Rect TexelRect() const;
 
-    float preferredWidth() const override { return texture ? texture->Width() * uvRect.width : 0; }
-    float preferredHeight() const override { return texture ? texture->Height() * uvRect.height : 0; }
+    float preferredWidth(const TextMeasurer&) const override {
+        return texture ? texture->Width() * uvRect.width : 0;
+    }
+    float preferredHeight(const TextMeasurer&) const override {
+        return texture ? texture->Height() * uvRect.height : 0;
+    }
 };

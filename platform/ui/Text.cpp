@@ -7,22 +7,17 @@
 #include <cmath>
 
 namespace {
-const TextMeasurer* g_measurer = nullptr;
-
 class EstimateMeasurer final : public TextMeasurer {
 public:
     Vector2 Measure(std::string_view utf8, const TextStyle& style, float wrapWidth) const override {
         return Text::EstimateSize(utf8, style, wrapWidth);
     }
 };
-const EstimateMeasurer g_estimate;
 } // namespace
 
-void Text::SetMeasurer(const TextMeasurer* measurer) {
-    g_measurer = measurer;
-}
-const TextMeasurer& Text::Measurer() {
-    return g_measurer ? *g_measurer : g_estimate;
+const TextMeasurer& Text::Estimate() {
+    static const EstimateMeasurer estimate;
+    return estimate;
 }
 
 Vector2 Text::EstimateSize(std::string_view utf8, const TextStyle& style, float wrapWidth) {
@@ -52,12 +47,12 @@ Vector2 Text::EstimateSize(std::string_view utf8, const TextStyle& style, float 
     return {std::ceil(widest), std::ceil(lines * lineHeight)};
 }
 
-float Text::preferredWidth() const {
-    return Measurer().Measure(text, Style(), 0).x;
+float Text::preferredWidth(const TextMeasurer& measurer) const {
+    return measurer.Measure(text, Style(), 0).x;
 }
 
-float Text::preferredHeight() const {
+float Text::preferredHeight(const TextMeasurer& measurer) const {
     float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? transform().rect().width : 0;
     if (horizontalOverflow == HorizontalWrapMode::Wrap && wrap <= 0) wrap = 1; // collapsed: one glyph a line
-    return Measurer().Measure(text, Style(), wrap).y;
+    return measurer.Measure(text, Style(), wrap).y;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A UTF-8 text drawn in the rectangle. Its preferred size comes from the installed TextMeasurer (the
-// renderer installs one that measures with the real font); without one a rough estimate is used.
+// A UTF-8 text drawn in the rectangle. Its preferred size comes from the TextMeasurer layout is given
+// (the renderer's measures with the real font; Text::Estimate() is a rough one for when there is none).
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextAnchor.h"
 
@@ -41,12 +41,11 @@ public:
     TextStyle Style() const { return {fontSize, fontStyle, lineSpacing}; }
 
     // The unwrapped width, and the height when wrapped to the current width (Wrap) or unwrapped.
-    float preferredWidth() const override;
-    float preferredHeight() const override;
+    float preferredWidth(const TextMeasurer& measurer) const override;
+    float preferredHeight(const TextMeasurer& measurer) const override;
 
-    // The measurer is not owned; nullptr restores the estimate. Main thread only.
-    static void SetMeasurer(const TextMeasurer* measurer);
-    static const TextMeasurer& Measurer();
+    // A measurer that answers EstimateSize, for layout without a renderer (tools, tests). Stateless.
+    static const TextMeasurer& Estimate();
     // The fallback: 0.55 em for narrow (ASCII) characters, 1 em for others, lines of 1.2 em.
     static Vector2 EstimateSize(std::string_view utf8, const TextStyle& style, float wrapWidth);
 };

@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     // One frame: Start runs (toggle groups settle, sliders place their fill), then layout and drawing.
     scene.Update();
     scene.LateUpdate();
-    Layout::Resolve(scene, renderer->ScreenSize());
+    Layout::Resolve(scene, renderer->ScreenSize(), renderer->Measurer());
     renderer->Draw(scene);
     auto shot =
         renderer->Capture({0, 0, static_cast<float>(width), static_cast<float>(height)}, PngChannels::Rgb);
