@@ -8,6 +8,7 @@
 #include "platform/resources/PngCodec.h"
 #include "platform/resources/SpriteGroup.h"
 #include "platform/resources/Template.h"
+#include "platform/resources/TemplateRegistry.h"
 
 #include <nlohmann/json.hpp>
 
@@ -172,30 +173,12 @@ std::shared_ptr<Material> Resources::LoadMaterial(const std::string& path) {
         nlohmann::json json;
         std::string problem;
         JsonGuard::Parse(*text, json, &problem);
-        std::string shader = json.is_object() && json.contains("shader") && json["shader"].is_string()
-                                 ? json["shader"].get<std::string>()
-                                 : std::string();
-        if (json.is_discarded() || !json.is_object()) {
+        std::string error;
+        if (json.is_discarded() || !json.is_object())
             Log::Error("material " + path + ": not a JSON object" +
                        (problem.empty() ? "" : " (" + problem + ")"));
-        } else if (shader == "UI/Grey" || shader == "UI/Gray" || shader == "UI/Default-Grey") {
-            material = Material::Grey();
-            material->shader = shader;
-        } else if (shader == "Custom/HSVRangeShader") {
-            Vector4 v;
-            if (auto f = json.find(Material::kHsvProperty); f != json.end()) {
-                if (!f->is_array() || f->size() != 4 ||
-                    !std::all_of(f->begin(), f->end(), [](auto& e) { return e.is_number(); })) {
-                    Log::Error("material " + path + ": " + Material::kHsvProperty + " must be four numbers");
-                    cache.emplace(path, nullptr);
-                    return nullptr;
-                }
-                v = {(*f)[0].get<float>(), (*f)[1].get<float>(), (*f)[2].get<float>(), (*f)[3].get<float>()};
-            }
-            material = Material::Hsv(v);
-        } else {
-            Log::Error("material " + path + ": unknown shader \"" + shader + "\"");
-        }
+        else if (!TemplateValues::MaterialObject(json, material, error))
+            Log::Error("material " + path + ": " + error);
     }
     cache.emplace(path, material);
     return material;

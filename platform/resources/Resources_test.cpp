@@ -103,6 +103,10 @@ TEST_F(ResourcesTest, MaterialsAreReadSharedAndCheckedWithClearErrors) {
     WriteFile(root / "Resources/Mat/Bad.json",
               R"({"shader": "Custom/HSVRangeShader", "_HSVAAdjust": [1, 2]})");
     WriteFile(root / "Resources/Mat/Odd.json", R"({"shader": "Weird/Thing"})");
+    WriteFile(root / "Resources/Mat/Sepia.json",
+              R"({"shader": "Custom/ColorAdjust", "_Saturation": 0.2, "_Brightness": 1.1})");
+    WriteFile(root / "Resources/Mat/BadFactor.json", R"({"shader": "Custom/ColorAdjust", "_Contrast": "high"})");
+    WriteFile(root / "Resources/Mat/Stray.json", R"({"shader": "UI/Grey", "_Saturation": 0})");
     WriteFile(root / "Resources/Mat/Broken.json", R"({"shader": )");
     auto grey = Resources::LoadMaterial("Mat/UIGray");
     ASSERT_TRUE(grey);
@@ -112,12 +116,22 @@ TEST_F(ResourcesTest, MaterialsAreReadSharedAndCheckedWithClearErrors) {
     ASSERT_TRUE(filter);
     EXPECT_EQ(filter->kind, Material::Kind::HsvAdjust);
     EXPECT_EQ(filter->GetVector(Material::kHsvProperty), (Vector4{0.1f, 0, 0, -1}));
+    auto sepia = Resources::LoadMaterial("Mat/Sepia");
+    ASSERT_TRUE(sepia);
+    EXPECT_EQ(sepia->kind, Material::Kind::ColorAdjust);
+    EXPECT_FLOAT_EQ(sepia->Saturation(), 0.2f);
+    EXPECT_FLOAT_EQ(sepia->Contrast(), 1); // left out: unchanged
+    EXPECT_FLOAT_EQ(sepia->Brightness(), 1.1f);
 
     LogCapture log;
     EXPECT_FALSE(Resources::LoadMaterial("Mat/Bad"));
     EXPECT_THAT(log.All(), HasSubstr("Mat/Bad: _HSVAAdjust must be four numbers"));
     EXPECT_FALSE(Resources::LoadMaterial("Mat/Odd"));
     EXPECT_THAT(log.All(), HasSubstr("unknown shader \"Weird/Thing\""));
+    EXPECT_FALSE(Resources::LoadMaterial("Mat/BadFactor"));
+    EXPECT_THAT(log.All(), HasSubstr("Mat/BadFactor: _Contrast must be a number"));
+    EXPECT_FALSE(Resources::LoadMaterial("Mat/Stray"));
+    EXPECT_THAT(log.All(), HasSubstr("Mat/Stray: unknown key \"_Saturation\" for shader \"UI/Grey\""));
     EXPECT_FALSE(Resources::LoadMaterial("Mat/Broken"));
     EXPECT_THAT(log.All(), HasSubstr("Mat/Broken: not a JSON object"));
     EXPECT_FALSE(Resources::LoadMaterial("Mat/Missing"));

@@ -48,6 +48,12 @@ bool SpriteRefList(const nlohmann::json& v, std::vector<std::string>& out, std::
 // A resource path of a template ("Prefabs/Cell"), or "" / null for none; refused when it leaves the
 // resources folder.
 bool TemplatePath(const nlohmann::json& v, std::string& out, std::string& error);
+// A material described by an object {"shader": NAME, properties...}: "UI/Grey" (also "UI/Gray" and
+// "UI/Default-Grey"); "Custom/HSVRangeShader" with "_HSVAAdjust": [x, y, z, w] (0s when left out); or
+// "Custom/ColorAdjust" with the numbers "_Saturation", "_Contrast" and "_Brightness" (1 when left out).
+// A key that is not "shader" or one of these properties is refused. Gives a new material, or none
+// (with the reason in `error`).
+bool MaterialObject(const nlohmann::json& v, std::shared_ptr<::Material>& out, std::string& error);
 // A string that is one of `names` (pairs of name and value); the error lists the names.
 template <class Names, class E>
 bool OneOf(const nlohmann::json& v, const Names& names, E& out, std::string& error) {

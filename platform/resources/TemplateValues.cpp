@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 using nlohmann::json;
@@ -164,6 +165,54 @@ bool TemplatePath(const json& v, std::string& out, std::string& error) {
     }
     return true;
 }
+bool MaterialObject(const json& v, std::shared_ptr<::Material>& result, std::string& error) {
+    result.reset();
+    std::shared_ptr<::Material> out;
+    auto shader = v.is_object() ? v.find("shader") : v.end();
+    if (!v.is_object() || shader == v.end() || !shader->is_string()) {
+        error = "no \"shader\" name";
+        return false;
+    }
+    const std::string name = shader->get<std::string>();
+    const char* const factors[] = {::Material::kSaturationProperty, ::Material::kContrastProperty,
+                                   ::Material::kBrightnessProperty};
+    std::vector<std::string> known{"shader"};
+    if (name == "UI/Grey" || name == "UI/Gray" || name == "UI/Default-Grey") {
+        out = ::Material::Grey();
+        out->shader = name;
+    } else if (name == "Custom/HSVRangeShader") {
+        Vector4 hsv;
+        if (auto f = v.find(::Material::kHsvProperty); f != v.end() && !Vec4(*f, hsv, error)) {
+            error = std::string(::Material::kHsvProperty) + " must be four numbers";
+            return false;
+        }
+        out = ::Material::Hsv(hsv);
+        known.emplace_back(::Material::kHsvProperty);
+    } else if (name == "Custom/ColorAdjust") {
+        out = ::Material::ColorAdjust();
+        for (const char* property : factors) {
+            known.emplace_back(property);
+            auto f = v.find(property);
+            if (f == v.end()) continue;
+            float value = 0;
+            if (!Float(*f, value, error)) {
+                error = std::string(property) + " must be a number";
+                return false;
+            }
+            out->SetFloat(property, value);
+        }
+    } else {
+        error = "unknown shader \"" + name + "\"";
+        return false;
+    }
+    for (auto it = v.begin(); it != v.end(); ++it)
+        if (std::find(known.begin(), known.end(), it.key()) == known.end()) {
+            error = "unknown key \"" + it.key() + "\" for shader \"" + name + "\"";
+            return false;
+        }
+    result = std::move(out);
+    return true;
+}
 } // namespace TemplateValues
 
 namespace TemplateRefs {
@@ -197,32 +246,12 @@ std::function<std::shared_ptr<::Material>()> MaterialSource(const json& v, std::
         return [path] { return Resources::LoadMaterial(path); };
     }
     if (v.is_object()) {
-        auto shader = v.find("shader");
-        if (shader == v.end() || !shader->is_string()) {
-            error = "an inline material needs a \"shader\"";
+        std::shared_ptr<::Material> prototype;
+        if (!TemplateValues::MaterialObject(v, prototype, error)) {
+            error = "inline material: " + error;
             return nullptr;
         }
-        for (auto& [key, value] : v.items())
-            if (key != "shader" && key != ::Material::kHsvProperty) {
-                error = "inline material: unknown key \"" + key + "\"";
-                return nullptr;
-            }
-        const std::string name = shader->get<std::string>();
-        Vector4 hsv;
-        if (auto f = v.find(::Material::kHsvProperty);
-            f != v.end() && !TemplateValues::Vec4(*f, hsv, error)) {
-            error = std::string(::Material::kHsvProperty) + ": " + error;
-            return nullptr;
-        }
-        if (name == "Custom/HSVRangeShader") return [hsv] { return ::Material::Hsv(hsv); };
-        if (name == "UI/Grey" || name == "UI/Gray")
-            return [name] {
-                auto m = ::Material::Grey();
-                m->shader = name;
-                return m;
-            };
-        error = "unknown shader \"" + name + "\"";
-        return nullptr;
+        return [prototype] { return std::make_shared<::Material>(*prototype); };
     }
     error = "expected a material path or an inline material object";
     return nullptr;

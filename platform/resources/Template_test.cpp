@@ -170,6 +170,8 @@ TEST_F(TemplateTest, MalformedTemplatesNameTheFileAndTheNode) {
         {R"({"name": "A", "rect": {"pivot": [0.5]}})", "rect.pivot: expected [x, y]"},
         {R"({"name": "A", "components": [{"type": "Image", "material": {"shader": "X"}}]})",
          "unknown shader \"X\""},
+        {R"({"name": "A", "components": [{"type": "Image", "material": {"shader": "Custom/ColorAdjust", "_Contrast": []}}]})",
+         "inline material: _Contrast must be a number"},
         {R"({"name": "A", "components": [{"color": "FFFFFFFF"}]})", "a component needs a \"type\""},
     };
     for (const Case& c : cases) {
