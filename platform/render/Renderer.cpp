@@ -526,24 +526,7 @@ void Renderer::EndFrame() {
     BeforeDraw(nullptr, false);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
-    if (stats_.frames % 30 == 0) {
-        for (auto it = layers_.begin(); it != layers_.end();) {
-            if (stats_.frames - it->second.lastUsed > kLayerIdleFrames) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-                it = layers_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        for (auto it = prefixes_.begin(); it != prefixes_.end();) {
-            if (stats_.frames - it->second.layer.lastUsed > kLayerIdleFrames) {
-                if (it->second.layer.texture) SDL_DestroyTexture(it->second.layer.texture);
-                it = prefixes_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
+    layers_.Evict(stats_.frames);
     textures_->EndFrame();
     text_->EndFrame();
     ++stats_.frames;
@@ -568,8 +551,7 @@ void Renderer::DrawRoots(const std::vector<GameObject*>& roots) {
     BeginFrame();
     frameClipped_ = false;
     if (layerCache_) {
-        signatures_.clear();
-        prefixSignatures_.clear();
+        layers_.BeginSignatures();
         drawing_.clear();
         drawOrder_ = 0;
         for (GameObject* root : roots)
@@ -673,19 +655,7 @@ SDL_Rect ScreenRect(const Rect& world, int height) {
     return r;
 }
 
-struct Hasher {
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    void Bytes(const void* p, std::size_t n) {
-        const auto* b = static_cast<const unsigned char*>(p);
-        for (std::size_t i = 0; i < n; ++i)
-            h = (h ^ b[i]) * 0x100000001b3ull;
-    }
-    template <class T> void Add(const T& v) { Bytes(&v, sizeof v); }
-    void Add(const std::string& s) {
-        Add(s.size());
-        Bytes(s.data(), s.size());
-    }
-};
+using Hasher = LayerCache::Hasher;
 } // namespace
 
 namespace {
@@ -824,7 +794,7 @@ Renderer::NodeSignature Renderer::Signature(GameObject& go, float alpha, bool is
         childClip = clip ? clip->Intersect(rt.resolvedWorldRect) : rt.resolvedWorldRect;
         inner = &childClip;
     }
-    PrefixSignature prefix;
+    LayerCache::PrefixSignature prefix;
     const bool prefixes = !mask && go.ChildCount() >= 2;
     if (prefixes) {
         prefix.own = hs.h;
@@ -849,9 +819,9 @@ Renderer::NodeSignature Renderer::Signature(GameObject& go, float alpha, bool is
     }
     sig.hash = hs.h;
     sig.bounds = bounds;
-    if (sig.graphics >= kMinCachedGraphics) {
-        signatures_[go.GetInstanceID()] = sig;
-        if (prefixes) prefixSignatures_[go.GetInstanceID()] = std::move(prefix);
+    if (sig.graphics >= LayerCache::kMinCachedGraphics) {
+        layers_.SetSignature(go.GetInstanceID(), sig);
+        if (prefixes) layers_.SetPrefixSignature(go.GetInstanceID(), std::move(prefix));
     }
     return sig;
 }
@@ -859,25 +829,18 @@ Renderer::NodeSignature Renderer::Signature(GameObject& go, float alpha, bool is
 // Draws a subtree that has looked the same for a few frames from its cached picture, composing that
 // picture first if needed. Returns false when the subtree must be drawn normally.
 bool Renderer::DrawCached(GameObject& go, const Walk& parent) {
-    auto sig = signatures_.find(go.GetInstanceID());
-    if (sig == signatures_.end()) return false;
-    LayerEntry& e = layers_[go.GetInstanceID()];
-    e.lastUsed = stats_.frames;
-    if (e.hash != sig->second.hash) {
-        e.hash = sig->second.hash;
-        e.stable = 0;
-        return false;
-    }
-    if (++e.stable < kStableFrames) return false;
-    if (!e.texture || e.textureHash != e.hash) {
+    Rect bounds;
+    LayerCache::Layer* e = layers_.StableLayer(go.GetInstanceID(), stats_.frames, bounds);
+    if (!e) return false;
+    if (!e->texture || e->textureHash != e->hash) {
         if (composing_) return false;
-        if (!ComposeLayer(go, parent, e, sig->second.bounds, kAllChildren)) return false;
+        if (!ComposeLayer(go, parent, *e, bounds, kAllChildren)) return false;
     }
-    BlitLayer(e);
+    BlitLayer(*e);
     return true;
 }
 
-void Renderer::BlitLayer(const LayerEntry& e) {
+void Renderer::BlitLayer(const LayerCache::Layer& e) {
     if (!e.texture || !Submitting()) return; // nothing of it is on the screen
     const SDL_Rect dst{e.x - static_cast<int>(originX_), e.y - static_cast<int>(originY_), e.w, e.h};
     SDL_SetTextureBlendMode(e.texture, e.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -887,65 +850,20 @@ void Renderer::BlitLayer(const LayerEntry& e) {
 }
 
 std::size_t Renderer::DrawCachedPrefix(GameObject& go, const Walk& parent) {
-    auto found = prefixSignatures_.find(go.GetInstanceID());
-    if (found == prefixSignatures_.end()) return 0;
-    const PrefixSignature& sig = found->second;
-    PrefixEntry& p = prefixes_[go.GetInstanceID()];
-    p.layer.lastUsed = stats_.frames;
-    const std::size_t n = sig.hashes.size();
+    Rect bounds;
     std::size_t length = 0;
-    if (p.lastOwn == sig.own && p.lastHashes.size() == n) {
-        std::size_t changed = 0;
-        while (changed < n && p.lastHashes[changed] == sig.hashes[changed])
-            ++changed;
-        // A frame in which nothing changed (a tween between steps) keeps the prefix it had.
-        length = changed == n ? std::min(p.length, n) : changed;
-    }
-    p.lastOwn = sig.own;
-    p.lastHashes = sig.hashes;
-    p.length = length;
-    int graphics = sig.ownGraphics;
-    Rect bounds = sig.ownBounds;
-    bool any = sig.ownGraphics > 0;
-    Hasher hs;
-    hs.Add(sig.own);
-    hs.Add(length);
-    for (std::size_t i = 0; i < length; ++i) {
-        hs.Add(sig.hashes[i]);
-        if (sig.graphics[i] == 0) continue;
-        graphics += sig.graphics[i];
-        const Rect& r = sig.bounds[i];
-        if (!any) {
-            bounds = r;
-            any = true;
-            continue;
-        }
-        const float x0 = std::min(bounds.x, r.x), y0 = std::min(bounds.y, r.y);
-        const float x1 = std::max(bounds.xMax(), r.xMax()), y1 = std::max(bounds.yMax(), r.yMax());
-        bounds = {x0, y0, x1 - x0, y1 - y0};
-    }
-    LayerEntry& e = p.layer;
-    if (length == 0 || graphics < kMinCachedGraphics) {
-        e.hash = 0;
-        e.stable = 0;
-        return 0;
-    }
-    if (e.hash != hs.h) {
-        e.hash = hs.h;
-        e.stable = 0;
-        return 0;
-    }
-    if (++e.stable < kStableFrames) return 0;
-    if (!e.texture || e.textureHash != e.hash) {
+    LayerCache::Layer* e = layers_.StablePrefix(go.GetInstanceID(), stats_.frames, bounds, length);
+    if (!e) return 0;
+    if (!e->texture || e->textureHash != e->hash) {
         if (composing_) return 0;
-        if (!ComposeLayer(go, parent, e, bounds, length)) return 0;
+        if (!ComposeLayer(go, parent, *e, bounds, length)) return 0;
     }
-    BlitLayer(e);
+    BlitLayer(*e);
     return length;
 }
 
 // Composes `go` with its children [0, childEnd) into the layer `e`, as drawn after `parent`.
-bool Renderer::ComposeLayer(GameObject& go, const Walk& parent, LayerEntry& e, const Rect& bounds,
+bool Renderer::ComposeLayer(GameObject& go, const Walk& parent, LayerCache::Layer& e, const Rect& bounds,
                             std::size_t childEnd) {
     const Walk& walk = parent;
     SDL_Rect b = ScreenRect(bounds, height_);
@@ -1026,12 +944,7 @@ void Renderer::SetLayerCaching(bool on) {
 }
 
 void Renderer::ClearLayers() {
-    for (auto& [id, e] : layers_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
-    layers_.clear();
-    for (auto& [id, p] : prefixes_)
-        if (p.layer.texture) SDL_DestroyTexture(p.layer.texture);
-    prefixes_.clear();
+    layers_.Clear();
 }
 
 // Walks the tree in draw order. It only reads the tree (no callbacks run while drawing).

@@ -13,6 +13,7 @@
 // cached, and it needs no EGL. Gles2 is kept selectable (SDL_VIDEODRIVER=offscreen) for comparison.
 // Main thread only.
 #include "platform/core/Math.h"
+#include "platform/render/LayerCache.h"
 #include "platform/resources/PngCodec.h"
 
 #include <cstdint>
@@ -120,60 +121,23 @@ private:
                       std::size_t end);
     void DrawCaret(const InputField& field, float alpha);
 
-    // Software rendering composes a subtree of many graphics that has not changed for a few frames into
-    // one cached layer and draws that instead (40 avatar layers become one copy), recomposing it when
-    // anything in it changes. Keyed by object, with a hash of all that decides its pixels.
-    struct NodeSignature {
-        std::uint64_t hash = 0;
-        int graphics = 0;
-        Rect bounds; // world, y up
-    };
-    struct LayerEntry {
-        std::uint64_t hash = 0, textureHash = 0, lastUsed = 0;
-        int stable = 0;
-        SDL_Texture* texture = nullptr;
-        int x = 0, y = 0, w = 0, h = 0; // screen pixels, y down
-        bool opaque = false;
-    };
-    // A node of many graphics that changes every frame mostly does so in one child (a tween on a button
-    // over a still screen). Its own graphics and the children before the first child that changed form
-    // a prefix, cached as a layer of its own: a background and what lies on it become one copy. What
-    // the node's own graphics and each child add to its signature, for nodes without a mask:
-    struct PrefixSignature {
-        std::uint64_t own = 0;
-        int ownGraphics = 0;
-        Rect ownBounds;
-        std::vector<std::uint64_t> hashes;
-        std::vector<int> graphics;
-        std::vector<Rect> bounds;
-    };
-    struct PrefixEntry {
-        LayerEntry layer;
-        std::uint64_t lastOwn = 0;
-        std::vector<std::uint64_t> lastHashes; // the children's signatures in the previous frame
-        std::size_t length = 0;                // children in the prefix
-    };
-    static constexpr int kMinCachedGraphics = 8;
-    static constexpr int kStableFrames = 2;
-    static constexpr std::uint64_t kLayerIdleFrames = 120;
+    // Unchanged subtrees of many graphics are drawn from cached layers (see LayerCache).
+    using NodeSignature = LayerCache::NodeSignature;
     // `clip`: the world rectangle the masks above `go` leave (nullptr: none).
     NodeSignature Signature(GameObject& go, float alpha, bool isStart, const Rect* clip);
     bool DrawCached(GameObject& go, const Walk& parent);
     // Draws the cached prefix of `go` (its own graphics and its first children) if it has a stable one;
     // returns how many children it covers (0: none, draw the node normally).
     std::size_t DrawCachedPrefix(GameObject& go, const Walk& parent);
-    bool ComposeLayer(GameObject& go, const Walk& parent, LayerEntry& e, const Rect& bounds,
+    bool ComposeLayer(GameObject& go, const Walk& parent, LayerCache::Layer& e, const Rect& bounds,
                       std::size_t childEnd);
-    void BlitLayer(const LayerEntry& e);
+    void BlitLayer(const LayerCache::Layer& e);
     void ClearLayers();
     bool layerCache_ = false;
     bool composing_ = false;
     bool clearPending_ = false;
     float originX_ = 0, originY_ = 0;
-    std::unordered_map<std::uint64_t, NodeSignature> signatures_;
-    std::unordered_map<std::uint64_t, LayerEntry> layers_;
-    std::unordered_map<std::uint64_t, PrefixSignature> prefixSignatures_;
-    std::unordered_map<std::uint64_t, PrefixEntry> prefixes_;
+    LayerCache layers_;
 
     // With cached layers, a frame redraws only the pixels of what changed since the frame before (the
     // target keeps the rest): per node, a hash of what it draws itself and the pixels it covers.
