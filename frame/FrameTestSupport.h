@@ -4,6 +4,7 @@
 // each test.
 #include "frame/CommonData.h"
 #include "frame/EventCenter.h"
+#include "frame/GameLanuch.h"
 #include "frame/GardenTools.h"
 #include "frame/LoaderManager.h"
 #include "frame/LocalDataManager.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TempFolder.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/AppFolders.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/SaveStore.h"
@@ -64,3 +66,16 @@ struct FrameSandbox {
     // A fresh store over the same folder: what the next launch would read.
     std::unique_ptr<SaveStore> Reopen() const { return std::make_unique<SaveStore>(root / "data"); }
 };
+
+// Builds what panels open into, as the first scene has it: the UI root "CanvasRoot" with its five
+// layers and the launcher object (no launch listeners), installed as the launcher instance; then
+// empties the event center and starts the panel manager.
+inline void BuildPanelStage(Scene& scene) {
+    GameObject* root = scene.CreateRoot("CanvasRoot");
+    for (const char* layer : {"Canvas", "CanvasEffect", "CanvasWindows", "CanvasTips", "CanvasAD"})
+        root->CreateChild(layer);
+    scene.CreateRoot("GameLanuch")->AddComponent<GameLanuch>();
+    GameLanuch::_instance = Handle<GameLanuch>(scene.Find("GameLanuch")->GetComponent<GameLanuch>());
+    EventCenter::Clear();
+    PanelController::Instance().Init();
+}

@@ -31,14 +31,8 @@ TEST(RedRootTestPanelTest, ButtonsChangeTheTreeAndTheBadgesFollowUntilThePanelGo
     box.WriteResource(std::string(RedRootTestPanel::kPanelPath) + ".json", ShippedTemplate());
     ManualTime time;
     Scene scene;
-    GameObject* root = scene.CreateRoot("CanvasRoot");
-    for (const char* layer : {"Canvas", "CanvasEffect", "CanvasWindows", "CanvasTips", "CanvasAD"})
-        root->CreateChild(layer);
-    scene.CreateRoot("GameLanuch")->AddComponent<GameLanuch>();
-    GameLanuch::_instance = Handle<GameLanuch>(scene.Find("GameLanuch")->GetComponent<GameLanuch>());
-    EventCenter::Clear();
+    BuildPanelStage(scene);
     auto& pc = PanelController::Instance();
-    pc.Init();
     auto* panel = pc.Open<RedRootTestPanel>();
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->panelObject()->parent()->name, "CanvasWindows");

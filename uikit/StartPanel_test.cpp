@@ -19,14 +19,8 @@ TEST(StartPanelTest, ATapWhoseNextPanelCannotOpenKeepsTheStartScreenAndSaysSo) {
                       R"({"name":"ToastTip","children":[{"name":"Text","components":[{"type":"Text"}]}]})");
     ManualTime time;
     Scene scene;
-    GameObject* root = scene.CreateRoot("CanvasRoot");
-    for (const char* layer : {"Canvas", "CanvasEffect", "CanvasWindows", "CanvasTips", "CanvasAD"})
-        root->CreateChild(layer);
-    scene.CreateRoot("GameLanuch")->AddComponent<GameLanuch>();
-    GameLanuch::_instance = Handle<GameLanuch>(scene.Find("GameLanuch")->GetComponent<GameLanuch>());
-    EventCenter::Clear();
+    BuildPanelStage(scene);
     auto& pc = PanelController::Instance();
-    pc.Init();
     auto* start = pc.Open<StartPanel>();
     ASSERT_NE(start, nullptr);
     auto step = [&](double seconds) {

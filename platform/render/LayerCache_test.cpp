@@ -34,7 +34,9 @@ TEST(LayerCache, HandsOutALayerOnlyForASubtreeThatStaysTheSame) {
         Sign(cache, 1, hashes[frame]);
         LayerCache::Layer* layer = cache.StableLayer(1, frame, bounds);
         EXPECT_EQ(layer != nullptr, stable[frame]) << "frame " << frame;
-        if (layer) EXPECT_EQ(bounds.width, 30);
+        if (layer) {
+            EXPECT_EQ(bounds.width, 30);
+        }
     }
     EXPECT_EQ(cache.StableLayer(2, 6, bounds), nullptr);
     cache.BeginSignatures();
