@@ -11,19 +11,6 @@
 namespace {
 using B = BigEquipType;
 
-std::string GlobalFile() {
-    return LocalDataManager::fomatUrl(LocalDataManager::Instance().globleDataPath);
-}
-
-// Only what a fresh process would find on the disk: a new store over the same folder, the singletons
-// rebuilt, the catalogue loaded again.
-void RestartProcess(DressSandbox& box) {
-    box.store = box.Reopen();
-    LocalDataManager::Instance().SetStore(box.store.get());
-    WorksData::SetInstance(nullptr);
-    DressData::SetInstance(nullptr);
-    DressData::Instance().Init();
-}
 } // namespace
 
 TEST(DressDataTest, InitLoadsTheFourTablesAndTheEightFilters) {
@@ -155,7 +142,7 @@ TEST(DressDataTest, AnUnlockReachesTheDiskAtOnceAndSurvivesAnAbruptEnd) {
     DressSandbox box;
     DressData::Instance().SaveAllUnlockItem(B::Bangs, 220403);
     // No focus loss, no sync: the process is gone.
-    RestartProcess(box);
+    box.RestartProcess(false);
     const auto& back = DressData::Instance().AllUnlockItem();
     EXPECT_EQ(back.size(), 16u);
     EXPECT_EQ(back.at(B::Bangs), std::vector<int>{220403});
@@ -169,7 +156,8 @@ TEST(DressDataTest, UnlockingAnIdAlreadyHeldWritesNothing) {
     LocalDataManager::Instance().SaveGlobleData<int>("Probe", 1); // in memory only
     dd.SaveAllUnlockItem(B::Bangs, 220403);
     EXPECT_EQ(dd.AllUnlockItem().at(B::Bangs).size(), 1u);
-    EXPECT_FALSE(box.Reopen()->KeyExists("Probe", GlobalFile())) << "the global data was not written again";
+    EXPECT_FALSE(box.Reopen()->KeyExists("Probe", box.GlobalFile()))
+        << "the global data was not written again";
 }
 
 TEST(DressDataTest, AStoredUnlockMapWithoutACategoryAnswersForItWithAnEmptyList) {

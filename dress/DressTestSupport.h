@@ -4,6 +4,7 @@
 // templates copied from the shipped resources.
 #include "dress/AvatarDressDataSerializer.h"
 #include "dress/DressData.h"
+#include "dress/WorksData.h"
 #include "frame/FrameTestSupport.h"
 #include "frame/ILoader.h"
 #include "platform/core/Sprite.h"
@@ -142,6 +143,22 @@ struct DressSandbox : FrameSandbox {
         LoaderManager::Instance().loader = std::move(fake);
         DressData::Instance().Init();
         DressData::Instance().SeedRandom(7);
+    }
+
+    // The global data file's name in the store.
+    static std::string GlobalFile() {
+        return LocalDataManager::fomatUrl(LocalDataManager::Instance().globleDataPath);
+    }
+
+    // Only what a fresh process would find on the disk: a new store over the same folder, the dress
+    // singletons rebuilt and the catalogue loaded again (with the first character when asked).
+    void RestartProcess(bool withInitialCharacter) {
+        store = Reopen();
+        LocalDataManager::Instance().SetStore(store.get());
+        WorksData::SetInstance(nullptr);
+        DressData::SetInstance(nullptr);
+        DressData::Instance().Init();
+        if (withInitialCharacter) DressData::Instance().SetInitialBodyData(true);
     }
 
     // A file of the source tree's assets/.

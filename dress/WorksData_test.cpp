@@ -11,21 +11,8 @@
 namespace {
 using B = BigEquipType;
 
-std::string GlobalFile() {
-    return LocalDataManager::fomatUrl(LocalDataManager::Instance().globleDataPath);
-}
 std::string WorkFile(int n) {
     return LocalDataManager::fomatUrl(WorksData::WorkPath(n));
-}
-
-// What the next launch finds: only the disk.
-void RestartProcess(DressSandbox& box) {
-    box.store = box.Reopen();
-    LocalDataManager::Instance().SetStore(box.store.get());
-    WorksData::SetInstance(nullptr);
-    DressData::SetInstance(nullptr);
-    DressData::Instance().Init();
-    DressData::Instance().SetInitialBodyData(true);
 }
 
 AvatarDressData Stored(DressSandbox& box, int n) {
@@ -58,8 +45,8 @@ TEST(WorksDataTest, ACrashAfterASaveNeverReusesItsNumber) {
     DressData::Instance().SetInitialBodyData(true);
     EXPECT_EQ(SaveNewWork("first"), 1);
     // The counter is on the disk before the process goes, without a focus loss or a sync.
-    EXPECT_EQ(box.Reopen()->Load<int>(ConstClass::SaveRoleID, GlobalFile(), 0), 1);
-    RestartProcess(box);
+    EXPECT_EQ(box.Reopen()->Load<int>(ConstClass::SaveRoleID, box.GlobalFile(), 0), 1);
+    box.RestartProcess(true);
     EXPECT_EQ(SaveNewWork(), 2);
     EXPECT_EQ(Stored(box, 1).roleName, "first") << "work 1 is not overwritten";
 }
