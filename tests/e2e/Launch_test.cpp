@@ -117,14 +117,11 @@ TEST(LaunchTest, StartsToTheStartScreenAndSyncsOnQuit) {
         ASSERT_TRUE(t.Tap("GameLanuch/CanvasRoot/Canvas/StartPanel/bg"));
         t.Frames(2);
         EXPECT_EQ(music->ClickCount(), clicksBefore + 1);
-        // The dress panel is not part of this build yet: the start panel stays (no empty window) and the
-        // failure is reported.
-        EXPECT_NE(PanelController::Instance().Get<StartPanel>(), nullptr);
-        EXPECT_TRUE(t.IsActive("GameLanuch/CanvasRoot/Canvas/StartPanel/bg"));
-        bool reported = false;
-        for (auto& e : launch.errors)
-            reported = reported || e.find("DressPanel") != std::string::npos;
-        EXPECT_TRUE(reported);
+        // The tap opens the dress panel in the start screen's place.
+        t.Wait(1.0);
+        EXPECT_NE(PanelController::Instance().Get("DressPanel"), nullptr);
+        EXPECT_EQ(PanelController::Instance().Get<StartPanel>(), nullptr);
+        EXPECT_TRUE(t.IsActive("GameLanuch/CanvasRoot/Canvas/DressPanel/MiddleFunction/BodyPanel/BodyItem"));
 
         // Changed in memory only; a normal quit must still write it.
         LocalDataManager::Instance().SaveGlobleData<bool>("IsMusic", false);
