@@ -60,6 +60,8 @@ void DressItem::InitItem(int dressid_, int index_, const ColorJsonObject* colorD
     index = index_;
     colorData = colorData_;
     GameObject* view = gameObject();
+    // Named by grid position, so a script can tap the n-th item ("DressItem_0" is the first).
+    view->name = "DressItem_" + std::to_string(index);
     spr = Handle<Image>(Child<Image>(view, "Background/spr"));
     bg = Handle<Image>(Child<Image>(view, "Background"));
     adsp = Handle<Image>(Child<Image>(view, "adBtn/ad"));

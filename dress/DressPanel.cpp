@@ -106,6 +106,8 @@ void DressPanel::InitUI() {
         for (const auto& row : data.FilePathTableDic) {
             GameObject* view = Instantiate(*typeItem, content);
             if (!view) continue;
+            // Named by category, so a script can tap each ("TypeItem_2" is the ears tab).
+            view->name = "TypeItem_" + std::to_string(row.second.ID);
             auto* tab = view->AddComponent<TypeItem>();
             tab->Init(group, row.second.ID);
             tabs_.emplace_back(tab);

@@ -2,7 +2,10 @@
 
 #include "frame/EventCenter.h"
 #include "frame/FrameEventType.h"
+#include "frame/GameLanuch.h"
+#include "frame/PanelController.h"
 #include "frame/Screen.h"
+#include "platform/input/EventSystem.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
@@ -25,12 +28,42 @@ void ClickEffect::InsClickPtc(GameObject* parent) {
     root->transform().SetPosition({h, h});
 }
 
+ClickEffect::~ClickEffect() {
+    StopListening();
+}
+
+void ClickEffect::Init() {
+    if (clickPtc) return;
+    InsClickPtc(PanelController::Instance().Layer(PanelOrder::CanvasEffect));
+    EventSystem* events = EventSystem::current();
+    if (!clickPtc || !events) return;
+    events_ = Handle<EventSystem>(events);
+    pressListener_ = events->onPointerDown.AddListener([this](const PointerEventData& e) {
+        lastPress_ = e.position;
+        PlayEffect();
+    });
+}
+
+void ClickEffect::PlayEffect() {
+    GameLanuch* launcher = GameLanuch::_instance.Get();
+    if (!launcher || !clickEff_1) return;
+    launcher->StartCoroutine(ClickTween(lastPress_));
+}
+
+void ClickEffect::StopListening() {
+    if (EventSystem* events = events_.Get(); events && pressListener_)
+        events->onPointerDown.RemoveListener(pressListener_);
+    events_.Reset();
+    pressListener_ = 0;
+}
+
 void ClickEffect::SetActive(bool isShow) {
     if (auto* go = clickPtc.Get()) go->SetActive(isShow);
 }
 
 void ClickEffect::OnRelease() {
     EventCenter::RemoveListener(FrameEventType::OnMouseClickDown, this, &ClickEffect::PlayEffect);
+    StopListening();
     SetInstance(nullptr);
 }
 

@@ -752,6 +752,12 @@ UI[('Public', 'AgeHighlight')] = ui_svg(240, 110, '<rect x="0" y="0" width="240"
 UI[('Public', 'PrivacyBg')] = ui_svg(960, 1300, '<rect x="20" y="10" width="920" height="1260" rx="28" fill="#FFFFFF" filter="url(#soft)"/>' + ''.join(path(heart_path(x, y, 16), fill='#FFD1DC', sw=0) for x, y in [(90, 90), (870, 90)]))
 UI[('Public', 'Mask')] = ui_svg(64, 64, '<rect x="0" y="0" width="64" height="64" fill="#4A3B4C" opacity="0.45"/>')
 UI[('Public', 'RewardBurst')] = ui_svg(600, 600, ''.join(f'<path d="M 300 300 L {300 + 300 * math.cos(math.radians(a - 7)):.1f} {300 + 300 * math.sin(math.radians(a - 7)):.1f} L {300 + 300 * math.cos(math.radians(a + 7)):.1f} {300 + 300 * math.sin(math.radians(a + 7)):.1f} Z" fill="#FFE08A" opacity="0.5"/>' for a in range(0, 360, 30)) + '<circle cx="300" cy="300" r="150" fill="#FFF7EE"/>')
+# The tap burst: two rings and small sparkles, drawn in their own colours (the burst tints them white).
+UI[('Public', 'ClickRing')] = ui_svg(240, 240, f'<circle cx="120" cy="120" r="106" fill="none" stroke="{PINK}" stroke-width="12"/>')
+UI[('Public', 'ClickRingSoft')] = ui_svg(240, 240, f'<circle cx="120" cy="120" r="100" fill="{LAV}" opacity="0.35"/><circle cx="120" cy="120" r="100" fill="none" stroke="{LAV}" stroke-width="6"/>')
+SPARKLE = 'M 24 2 Q 28 20 46 24 Q 28 28 24 46 Q 20 28 2 24 Q 20 20 24 2 Z'
+for name, colour in [('ClickStar1', BUTTER), ('ClickStar2', PINK), ('ClickStar3', MINT)]:
+    UI[('Public', name)] = ui_svg(48, 48, f'<path d="{SPARKLE}" fill="{colour}"/>')
 
 TITLE = ('<text x="450" y="210" font-family="DejaVu Sans, WenQuanYi Micro Hei, sans-serif" font-weight="bold" font-size="170" text-anchor="middle" '
          'fill="{}" stroke="{}" stroke-width="{}" stroke-linejoin="round">Zandoro</text>')
