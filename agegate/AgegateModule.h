@@ -1,5 +1,6 @@
 #pragma once
-// The age gate module's registrations (its panels, its template components), called once by the app's
-// boot and by tools that build the app's templates. The module has no classes yet: it registers
-// nothing. Calling it again is harmless.
+// The age gate module's registrations, called once by the app's boot and by tools that build the
+// app's templates: the panels AgePanel and AgeWindows, and the template components of the wheels and
+// grids (ScrollViewAge, AgeItemScrollView, BaseGridView, BaseItem, AgeContent). Calling it again is
+// harmless.
 void RegisterAgegateModule();

@@ -70,6 +70,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
             o.demo = true;
         } else if (a == "--red-dot-test") {
             o.redDotTest = true;
+        } else if (a == "--pass-age-gate") {
+            o.passAgeGate = true;
         } else if (a == "--fill-window") {
             o.fillWindow = true;
         } else if (a == "--size") {
@@ -112,6 +114,7 @@ std::string AppUsage() {
            "  --demo             show the platform demo screen instead of the app\n"
            "  --red-dot-test     open the red-dot tree's test panel over the app once it has\n"
            "                     launched (a development aid)\n"
+           "  --pass-age-gate    start as if the age gate had been passed (stores it so)\n"
            "  --fill-window      lay the screens out over the whole window whatever its shape\n"
            "                     (by default a window wider than 3:4 or narrower than 9:21 shows\n"
            "                     them at the nearest of those shapes, centred between bars)\n"

@@ -27,6 +27,8 @@ struct AppOptions {
     bool demo = false;
     // --red-dot-test: the red-dot tree's test panel opens over the app once it has launched.
     bool redDotTest = false;
+    // --pass-age-gate: the launch stores the age gate as passed and opens no age panel.
+    bool passAgeGate = false;
     // --fill-window: the layout fills the window whatever its shape, instead of being shown at the
     // nearest portrait shape it is made for between bars.
     bool fillWindow = false;

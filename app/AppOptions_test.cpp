@@ -5,7 +5,7 @@
 TEST(AppOptions, EveryOptionIsRead) {
     std::string err;
     auto o = ParseAppOptions({"--headless", "--size", "540x960", "--data-dir", "/tmp/z", "--debug-ads",
-                              "--unlock-all", "--demo", "--fill-window", "--red-dot-test"},
+                              "--unlock-all", "--demo", "--fill-window", "--red-dot-test", "--pass-age-gate"},
                              err);
     ASSERT_TRUE(o) << err;
     EXPECT_TRUE(o->headless);
@@ -17,6 +17,7 @@ TEST(AppOptions, EveryOptionIsRead) {
     EXPECT_TRUE(o->demo);
     EXPECT_TRUE(o->fillWindow);
     EXPECT_TRUE(o->redDotTest);
+    EXPECT_TRUE(o->passAgeGate);
     EXPECT_FALSE(o->HasScript());
 
     auto s = ParseAppOptions({"--script", "a b.script"}, err);

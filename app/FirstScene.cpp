@@ -11,6 +11,7 @@ void BootFirstScene(AppHost& host, const AppOptions& options) {
     settings.unlockAll = options.unlockAll;
     settings.debugAds = options.debugAds;
     settings.redDotTest = options.redDotTest;
+    settings.passAgeGate = options.passAgeGate;
     // Without its first scene the app has nothing to show: the caller reports it and exits.
     if (!BootZandoro(host, settings))
         throw std::runtime_error("its template is missing or damaged (the log above names the file)");

@@ -6,6 +6,7 @@
 #include "frame/EventCenter.h"
 #include "frame/FrameEventType.h"
 #include "frame/FrameModule.h"
+#include "frame/GameData.h"
 #include "frame/GameLanuch.h"
 #include "frame/PanelController.h"
 #include "monetisation/MonetisationModule.h"
@@ -39,6 +40,11 @@ void OpenRedDotTest() {
         Log::Error(std::string("BootZandoro: ") + e.what());
     }
 }
+// Runs on the launch broadcast before the start sequence's own listener (registered later, while the
+// frame starts up), after the global data has been read.
+void PassAgeGate() {
+    GameData::Instance().SetAgeType(AgeType::Over);
+}
 } // namespace
 
 void RegisterAppModules() {
@@ -61,6 +67,7 @@ bool BootZandoro(AppHost& host, const LaunchSettings& settings) {
     GameLanuch::ClickEffectInit = CallBack<>(&InitClickEffect);
     GameLanuch::SDKManagerInit = CallBack<>(&InitSDKManager);
 
+    if (settings.passAgeGate) EventCenter::AddListener(FrameEventType::FrameWorkLanuch, &PassAgeGate);
     if (settings.redDotTest) EventCenter::AddListener(FrameEventType::FrameWorkLanuch, &OpenRedDotTest);
 
     Scene& scene = host.scene();

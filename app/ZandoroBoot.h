@@ -19,6 +19,10 @@ struct LaunchSettings {
     bool debugAds = false;
     // Opens the red-dot tree's test panel ("RedRootTestPanel") over the app once it has launched.
     bool redDotTest = false;
+    // Stores the age gate as passed (AgeType Over, as after a chosen age) once the data is read and
+    // before the start sequence looks at it, so no age panel opens: for tests and scripts that start at
+    // the start screen.
+    bool passAgeGate = false;
 };
 
 // Calls every app module's registration function (frame, UI kit, monetisation, dress, works, age

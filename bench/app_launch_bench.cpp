@@ -47,6 +47,7 @@ void BM_LaunchToStartScreen(benchmark::State& state) {
     LaunchSettings settings;
     settings.dataFolder = dir / "data";
     settings.configFolder = dir / "config";
+    settings.passAgeGate = true; // to the start screen alone, as before the age gate opened over it
     double rss = 0;
     int frames = 0;
     for (auto _ : state) {

@@ -17,6 +17,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scroller.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -302,6 +303,36 @@ std::map<std::string, ComponentDef, std::less<>> BuildDefs() {
              {"inertia", &ScrollRect::inertia},
              {"decelerationRate", &ScrollRect::decelerationRate},
              {"scrollSensitivity", &ScrollRect::scrollSensitivity}});
+    }
+
+    {
+        using S = TemplateSetting<Scroller>;
+        auto ease = [](const nlohmann::json& j, Ease& out, std::string& error) {
+            std::string name;
+            if (!TemplateValues::String(j, name, error)) return false;
+            if (EaseFunctions::Parse(name.c_str(), out)) return true;
+            error = "\"" + name + "\" is not an ease";
+            return false;
+        };
+        b.Add<Scroller>(
+            "Scroller",
+            {{"viewport", S::Ref<RectTransform>([](Scroller& c, RectTransform* r) { c.viewport = r; })},
+             {"scrollDirection",
+              S::Enum(&Scroller::scrollDirection, {{"Vertical", Scroller::Direction::Vertical},
+                                                   {"Horizontal", Scroller::Direction::Horizontal}})},
+             {"movementType",
+              S::Enum(&Scroller::movementType, {{"Unrestricted", Scroller::MovementType::Unrestricted},
+                                                {"Elastic", Scroller::MovementType::Elastic},
+                                                {"Clamped", Scroller::MovementType::Clamped}})},
+             {"elasticity", &Scroller::elasticity},
+             {"scrollSensitivity", &Scroller::scrollSensitivity},
+             {"inertia", &Scroller::inertia},
+             {"decelerationRate", &Scroller::decelerationRate},
+             {"snapEnabled", &Scroller::snapEnabled},
+             {"snapVelocityThreshold", &Scroller::snapVelocityThreshold},
+             {"snapDuration", &Scroller::snapDuration},
+             {"snapEasing", S::Value<Ease>(ease, [](Scroller& c, const Ease& e) { c.snapEasing = e; })},
+             {"draggable", &Scroller::draggable}});
     }
 
     {

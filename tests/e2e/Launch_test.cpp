@@ -62,6 +62,8 @@ struct Launch {
         LaunchSettings s;
         s.dataFolder = dir.path / "data";
         s.configFolder = dir.path / "config";
+        // These flows are about the start screen; the age gate in front of it has flows of its own.
+        s.passAgeGate = true;
         return s;
     }
 };
