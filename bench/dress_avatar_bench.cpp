@@ -5,6 +5,7 @@
 #include "dress/AvatarDressDataSerializer.h"
 #include "dress/BodyItem.h"
 #include "dress/DressData.h"
+#include "dress/DressModule.h"
 #include "dress/WorksData.h"
 #include "frame/AssetBundleLoader.h"
 #include "frame/FrameTestSupport.h"
@@ -31,7 +32,7 @@ struct AvatarEnv {
         const char* env = std::getenv("ZD_ASSETS_DIR");
         Resources::SetRoot(env ? env : ZD_DEFAULT_ASSETS_DIR);
         Resources::ClearCaches();
-        AvatarDressDataSerializer::Register();
+        RegisterDressModule();
         LocalDataManager::Instance().init();
         LoaderManager::Instance().loader = std::make_unique<AssetBundleLoader>();
         auto& dd = DressData::Instance();

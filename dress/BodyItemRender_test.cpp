@@ -2,6 +2,7 @@
 // drawn. The picture is written to <build>/dress/dress_first_character.png to be looked at.
 #include "dress/BodyItem.h"
 #include "dress/DressData.h"
+#include "dress/DressModule.h"
 #include "dress/DressTestSupport.h"
 #include "frame/AssetBundleLoader.h"
 #include "platform/core/Texture2D.h"
@@ -33,7 +34,7 @@ TEST(BodyItemRenderTest, TheFirstCharacterIsDrawnInEveryCategoryWithItsColours) 
     const char* env = std::getenv("ZD_ASSETS_DIR");
     Resources::SetRoot(env ? env : ZD_DEFAULT_ASSETS_DIR);
     Resources::ClearCaches();
-    AvatarDressDataSerializer::Register();
+    RegisterDressModule();
     LocalDataManager::Instance().init();
     auto owned = std::make_unique<AssetBundleLoader>();
     AssetBundleLoader* loader = owned.get();

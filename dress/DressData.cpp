@@ -1,6 +1,7 @@
 #include "dress/DressData.h"
 
 #include "dress/BodyItem.h"
+#include "dress/ColorItem.h"
 #include "dress/ConstClass.h"
 #include "dress/DressItemBase.h"
 #include "dress/WorksData.h"
@@ -229,6 +230,11 @@ void DressData::SaveDressNewID(int dressID) {
 void DressData::UpdateDressItemSelect() {
     for (const Handle<DressItemBase>& item : TargetDressList)
         if (DressItemBase* i = item.Get()) i->OnSelect();
+}
+
+void DressData::UpdateColorItemSelect() {
+    for (const auto& entry : DressColorDic)
+        if (ColorItem* item = entry.second.Get()) item->checkImage();
 }
 
 void DressData::GetDressBodyData() {

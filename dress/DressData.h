@@ -22,6 +22,7 @@
 #include <vector>
 
 class BodyItem;
+class ColorItem;
 class DressItemBase;
 
 class DressData : public SingleTon<DressData> {
@@ -55,6 +56,8 @@ public:
     // Part ids marked new (an id may be held more than once) and their categories (each once).
     std::vector<int> DressNewList;
     std::vector<BigEquipType> DressTypeNewList;
+    // The swatches of the colour panel by their position (each registers itself when it is built).
+    std::map<int, Handle<ColorItem>> DressColorDic;
 
     // Marks the framework initialised, fills the filters and loads the four tables in order. A table that
     // fails to load is logged; the rows read before the failure stay.
@@ -102,6 +105,8 @@ public:
     void SaveDressNewID(int dressID);
 
     void UpdateDressItemSelect();
+    // Every swatch of the colour panel shows again whether it is the colour of the selected layer.
+    void UpdateColorItemSelect();
 
     // Collects the avatar on screen into a fresh MyAvararDressData (number, name, colours as text, the
     // live parts map itself, the bubble's text and position).

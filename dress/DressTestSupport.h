@@ -4,6 +4,7 @@
 // templates copied from the shipped resources.
 #include "dress/AvatarDressDataSerializer.h"
 #include "dress/DressData.h"
+#include "dress/DressModule.h"
 #include "dress/WorksData.h"
 #include "frame/FrameTestSupport.h"
 #include "frame/ILoader.h"
@@ -136,7 +137,8 @@ struct DressSandbox : FrameSandbox {
         for (const char* name : {"BodyItem", "BodyImage"})
             WriteResource(std::string("Prefabs/Dress/") + name + ".json",
                           ReadShipped(std::string("Resources/Prefabs/Dress/") + name + ".json"));
-        AvatarDressDataSerializer::Register();
+        // The record serializer and the template components the avatar view names.
+        RegisterDressModule();
         LocalDataManager::Instance().init();
         auto fake = std::make_unique<FakeLoader>();
         loader = fake.get();

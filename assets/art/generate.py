@@ -712,6 +712,9 @@ UI[('DressUI', 'Bookmark_CheckBox')] = ui_svg(160, 150, f'<rect x="6" y="6" widt
 for k in range(1, 5):
     UI[('DressUI', f'Color_Yes{k}')] = ui_svg(110, 110, f'<circle cx="55" cy="55" r="48" fill="{PINK}" stroke="#FFFFFF" stroke-width="6"/><text x="55" y="71" font-family="DejaVu Sans, WenQuanYi Micro Hei, sans-serif" font-weight="bold" font-size="46" text-anchor="middle" fill="#FFFFFF">{k}</text>')
     UI[('DressUI', f'Color_Not{k}')] = ui_svg(110, 110, f'<circle cx="55" cy="55" r="48" fill="#FFFFFF" stroke="#EADDE6" stroke-width="6"/><text x="55" y="71" font-family="DejaVu Sans, WenQuanYi Micro Hei, sans-serif" font-weight="bold" font-size="46" text-anchor="middle" fill="{MUTED}">{k}</text>')
+UI[('DressUI', 'Color_Check')] = ui_svg(130, 130, f'<circle cx="65" cy="65" r="59" fill="none" stroke="{PINK}" stroke-width="8"/>'
+                                        f'<circle cx="106" cy="106" r="20" fill="{PINK}" stroke="#FFFFFF" stroke-width="4"/>' + g_line('M 96 106 L 103 113 L 116 99', 6, '#FFFFFF'))
+UI[('DressUI', 'Color_No')] = ui_svg(120, 120, g_line('M 32 88 L 88 32', 8, '#CDBFCF'))
 UI[('DressUI', 'ColorPanelBg')] = ui_svg(1040, 560, '<rect x="20" y="10" width="1000" height="520" rx="28" fill="#FFFFFF" filter="url(#soft)"/>')
 UI[('DressUI', 'ItemPanelBg')] = ui_svg(1080, 900, f'<rect x="0" y="0" width="1080" height="900" rx="40" fill="#FFFFFF"/><rect x="440" y="18" width="200" height="10" rx="5" fill="#EADDE6"/>')
 UI[('DressUI', 'TypeBg')] = ui_svg(160, 150, '<rect x="6" y="6" width="148" height="138" rx="30" fill="#FFFFFF" stroke="#F3E3EA" stroke-width="6"/>')
