@@ -3,10 +3,10 @@
 #include "dress/AvatarDressDataSerializer.h"
 #include "dress/DressData.h"
 #include "dress/DressPanel.h"
-#include "frame/PanelBase.h"
-#include "frame/TypeRegistry.h"
 #include "dress/MiddleFunction.h"
 #include "dress/MoveItem.h"
+#include "frame/PanelBase.h"
+#include "frame/TypeRegistry.h"
 #include "platform/resources/TemplateRegistry.h"
 #include "uikit/GameInit.h"
 

@@ -1,6 +1,7 @@
 #include "dress/DressPanel.h"
 
 #include "dress/BodyItem.h"
+#include "dress/ColorPanel.h"
 #include "dress/DressData.h"
 #include "dress/DressItem.h"
 #include "dress/DressItemPool.h"
@@ -175,6 +176,7 @@ void DressPanel::InitColorPanel() {
     if (GameObject* view = Instantiate(*colorPanelItem, root)) {
         // The colour panel starts hidden; the colour button opens it.
         colorPanelView = Handle<GameObject>(view);
+        colorPanel = std::make_shared<ColorPanel>(view);
         view->SetActive(false);
     }
 }
@@ -260,11 +262,13 @@ void DressPanel::UpdateBodyData(const std::map<BigEquipType, int>& DressBodyData
 }
 
 void DressPanel::OpenColorPanel() {
-    if (GameObject* view = colorPanelView.Get()) view->SetActive(true);
+    if (!colorPanel) return;
+    colorPanel->InitType();
+    DressData::Instance().UpdateColorItemSelect();
 }
 
 void DressPanel::CloseColorPanel() {
-    if (GameObject* view = colorPanelView.Get()) view->SetActive(false);
+    if (colorPanel) colorPanel->Hide();
 }
 
 void DressPanel::LateUpdate() {
