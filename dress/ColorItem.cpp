@@ -51,7 +51,10 @@ void ColorItem::ClickCallBack() {
     DressData& dd = DressData::Instance();
     if (!dd.DressBodyDataDic) return;
     auto worn = dd.DressBodyDataDic->find(dd.currentOpenGroup);
-    if (worn == dd.DressBodyDataDic->end() || worn->second == -1) return;
+    if (worn == dd.DressBodyDataDic->end() || worn->second == -1 || !dd.HasDress(worn->second)) return;
+    // A layer the part does not have gets no colour (a single picture takes it on its main image).
+    const DressUpJsonObject& row = *dd.GetDressForID(worn->second);
+    if (row.groupID && static_cast<std::size_t>(dd.DressColorIndex) >= row.groupID->size()) return;
     const Color c = color();
     dd.DressColorDataDic[dd.currentOpenGroup][dd.DressColorIndex] = c;
     if (dd.DressBodyItem) dd.DressBodyItem->UpdateColor(c, worn->second, dd.DressColorIndex);

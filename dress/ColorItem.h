@@ -33,6 +33,6 @@ public:
     // category; with none stored, only the first swatch shows it.
     void checkImage();
     // Stores the colour for the selected layer of the open category's part and paints it on the avatar;
-    // nothing happens while the category wears no part.
+    // nothing happens while the category wears no part or the part has no such layer.
     void ClickCallBack();
 };

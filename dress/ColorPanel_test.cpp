@@ -137,11 +137,15 @@ TEST(ColorPanelTest, ASinglePictureTakesTheColourOnItsMainImage) {
     EXPECT_EQ(s.Checks(), (std::vector<bool>{false, true, false, false}));
 }
 
-TEST(ColorPanelTest, ASwatchDoesNothingWhileTheCategoryWearsNoPart) {
+TEST(ColorPanelTest, ASwatchDoesNothingForALayerThePartLacksOrAnEmptyCategory) {
     PanelStage s;
     s.Open(B::Ears, 220201);
-    s.PutOn(B::Ears, -1);
+    DressData::Instance().DressColorIndex = 3; // a layer the two-layer ears do not have
     const auto colours = DressData::Instance().DressColorDataDic;
     s.Swatch(1)->ClickCallBack();
     EXPECT_EQ(DressData::Instance().DressColorDataDic, colours);
+    s.PutOn(B::Ears, -1);
+    DressData::Instance().DressColorIndex = 0;
+    s.Swatch(1)->ClickCallBack();
+    EXPECT_EQ(DressData::Instance().DressColorDataDic.at(B::Ears).size(), 0u);
 }

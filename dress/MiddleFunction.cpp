@@ -124,6 +124,8 @@ void MiddleFunction::OnDestroy() {
 }
 
 void MiddleFunction::Delete() {
+    if (!wired_) return;
+    wired_ = false;
     EventCenter::RemoveListener(EventType::UpdateDressColorBtn, this, &MiddleFunction::UpdateColorBtn);
     EventCenter::RemoveListener(EventType::UpdateDressGroup, this, &MiddleFunction::OnDressGroup);
 }

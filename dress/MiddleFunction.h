@@ -48,7 +48,7 @@ public:
     void RandomCallBack();
     void SaveCallBack();
     void PhotoCallBack();
-    // Stops listening to the dress events.
+    // Stops listening to the dress events (once; later calls do nothing).
     void Delete();
 
     // Closes the colour panel when it is open: the other buttons come back and CloseColorPanel is sent.
