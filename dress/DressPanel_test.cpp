@@ -42,6 +42,9 @@ TEST(DressPanelTest, ShowingThePanelAgainBuildsNoSecondSetOfTabsAvatarAndGrid) {
     EXPECT_EQ(CountNamed(tabs, "TypeItem"), 16);
     EXPECT_TRUE(s.Tab(B::Body)->toggle->isOn()) << "the Body tab starts open";
     EXPECT_EQ(s.Items().size(), 3u) << "one swatch per colour row";
+    // The panel and its function buttons (which close the colour panel on a category change).
+    const std::size_t groupListeners = EventCenter::ListenerCount(EventType::UpdateDressGroup);
+    EXPECT_EQ(groupListeners, 2u);
 
     PanelController::Instance().Open<DressPanel>(); // the start screen or a window opening it again
     s.host.Frames(3);
@@ -49,7 +52,7 @@ TEST(DressPanelTest, ShowingThePanelAgainBuildsNoSecondSetOfTabsAvatarAndGrid) {
     EXPECT_EQ(CountNamed(s.Find("MiddleFunction/BodyPanel"), "BodyItem"), 1);
     EXPECT_EQ(CountNamed(s.Find("ItemPanel"), "DressItemScroll"), 1);
     EXPECT_EQ(s.Items().size(), 3u);
-    EXPECT_EQ(EventCenter::ListenerCount(EventType::UpdateDressGroup), 1u);
+    EXPECT_EQ(EventCenter::ListenerCount(EventType::UpdateDressGroup), groupListeners);
 }
 
 TEST(DressPanelTest, SwitchingBetweenThirtyAndTenItemsRecyclesViewsThroughThePool) {
