@@ -2,6 +2,8 @@
 
 #include "frame/GameLanuch.h"
 #include "frame/TrackingSDK.h"
+#include "monetisation/ADS_TestSDK.h"
+#include "monetisation/AdsController.h"
 #include "monetisation/AnalyticsController.h"
 #include "monetisation/AttributionInit.h"
 #include "monetisation/SecondaryAnalyticsSDK.h"
@@ -10,14 +12,20 @@
 #include "platform/scene/Scene.h"
 
 void SDKManager::Init() {
-    GameLanuch* launcher = GameLanuch::_instance.Get();
-    // The ad layer comes with its own module; until then the launch goes on without ads.
-    Log::Info(std::string("SDKManager: no ad layer installed (") +
-              (launcher && launcher->isDebug ? "test" : "mediation") + " ads requested)");
+    InstallAds();
 
     if (Scene* scene = Scene::Active()) StartAttribution(*scene);
     TrackingSDK::Instance().InitAnalytics();
     AnalyticsController::Instance().Init(std::make_unique<SecondaryAnalyticsSDK>());
+}
+
+void SDKManager::InstallAds() {
+    GameLanuch* launcher = GameLanuch::_instance.Get();
+    if (launcher && launcher->isDebug) {
+        AdsController::Instance().Init(std::make_unique<ADS_TestSDK>());
+        return;
+    }
+    Log::Info("SDKManager: the mediation adapter is not part of this build yet; no ads are shown");
 }
 
 void SDKManager::StartAttribution(Scene& scene) {

@@ -22,5 +22,7 @@ public:
     void Init();
 
 private:
+    // The test double with the launcher's isDebug (--debug-ads), else the mediation adapter.
+    void InstallAds();
     void StartAttribution(Scene& scene);
 };

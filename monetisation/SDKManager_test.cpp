@@ -1,5 +1,7 @@
 #include "frame/CommonData.h"
 #include "frame/FrameTestSupport.h"
+#include "monetisation/ADS_TestSDK.h"
+#include "monetisation/AdsController.h"
 #include "monetisation/AnalyticsController.h"
 #include "monetisation/AttributionInit.h"
 #include "monetisation/SDKManager.h"
@@ -108,5 +110,16 @@ TEST(SDKManagerTest, TheShippedTemplateBuildsTheAttributionObject) {
     EXPECT_FALSE(attribution->isDebug);
     EXPECT_TRUE(attribution->getConversionData);
     EXPECT_FALSE(box.Logged("Prefabs/Common/AttributionInit")); // template errors name the file
+    Scene::SetActive(nullptr);
+}
+
+TEST(SDKManagerTest, TheDebugSwitchInstallsTheTestAdDouble) {
+    FrameSandbox box;
+    Scene scene;
+    Scene::SetActive(&scene);
+    BuildPanelStage(scene);
+    GameLanuch::_instance->isDebug = true;
+    SDKManager().Init();
+    EXPECT_NE(dynamic_cast<ADS_TestSDK*>(AdsController::Instance().Installed()), nullptr);
     Scene::SetActive(nullptr);
 }
