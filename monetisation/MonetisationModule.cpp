@@ -1,7 +1,11 @@
 #include "monetisation/MonetisationModule.h"
 
+#include "frame/PanelBase.h"
+#include "frame/TypeRegistry.h"
 #include "monetisation/AttributionInit.h"
+#include "monetisation/TestAdPanel.h"
 
 void RegisterMonetisationModule() {
     AttributionInit::RegisterTemplateComponent();
+    TypeRegistry::Register<TestAdPanel, PanelBase>("TestAdPanel");
 }
