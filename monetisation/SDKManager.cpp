@@ -2,6 +2,7 @@
 
 #include "frame/GameLanuch.h"
 #include "frame/TrackingSDK.h"
+#include "monetisation/ADS_Mediation.h"
 #include "monetisation/ADS_TestSDK.h"
 #include "monetisation/AdsController.h"
 #include "monetisation/AnalyticsController.h"
@@ -25,7 +26,7 @@ void SDKManager::InstallAds() {
         AdsController::Instance().Init(std::make_unique<ADS_TestSDK>());
         return;
     }
-    Log::Info("SDKManager: the mediation adapter is not part of this build yet; no ads are shown");
+    AdsController::Instance().Init(std::make_unique<ADS_Mediation>(AdsSettings::Load(), adService));
 }
 
 void SDKManager::StartAttribution(Scene& scene) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+class AdMediationService;
 class AttributionService;
 class Scene;
 
@@ -18,6 +19,8 @@ public:
     std::string appID;
     // A service for the attribution object to use instead of the platform's local one (tests).
     std::shared_ptr<AttributionService> attributionService;
+    // A mediation service for the ad layer to use instead of one built from the settings (tests).
+    std::shared_ptr<AdMediationService> adService;
 
     void Init();
 
