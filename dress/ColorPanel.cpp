@@ -47,7 +47,10 @@ void ColorPanel::InitItem() {
     }
     int i = 0;
     for (const auto& row : DressData::Instance().ColorTableDic) {
-        ColorItem::Create(Instantiate(colorItem, content), row.second, i);
+        GameObject* view = Instantiate(colorItem, content);
+        // Named by position, so scripts and tests can reach each swatch.
+        if (view) view->name = "ColorItem_" + std::to_string(i);
+        ColorItem::Create(view, row.second, i);
         ++i;
     }
 }

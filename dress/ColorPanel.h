@@ -3,8 +3,9 @@
 // built once by the dress panel. It shows up to four layer toggles ("ColorTypeScroll/ColorType1" to
 // "ColorType4", each with an image "spr" showing its number) and one swatch (ColorItem, from the
 // template "Prefabs/Dress/ColorItem") per row of "Table/total_color" under the content of the scroll
-// view "ColorItemScroll". InitType shows it for the part worn in the open category and starts on the
-// first layer; Hide hides it. DressData.DressColorIndex is the layer the swatches paint.
+// view "ColorItemScroll" (named "ColorItem_0", "ColorItem_1", ... in table order). InitType shows it for
+// the part worn in the open category and starts on the first layer; Hide hides it.
+// DressData.DressColorIndex is the layer the swatches paint.
 //
 // The view may be destroyed before this object, and this object before the view (its toggle listeners
 // are tied to it). Main thread only.
