@@ -8,8 +8,15 @@
 #include "frame/ToastTip.h"
 #include "frame/Tools.h"
 #include "frame/UIEventListener.h"
+#include "platform/apphost/AppHost.h"
 #include "platform/core/Log.h"
+#include "platform/core/Texture2D.h"
+#include "platform/device/Device.h"
+#include "platform/render/Renderer.h"
+#include "platform/resources/PngCodec.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/time/DOTween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -19,6 +26,8 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <system_error>
+#include <unistd.h>
 
 namespace {
 std::string Two(long long v) {
@@ -263,4 +272,104 @@ void GardenTools::ResetToasts() {
     canShowNewTip = true;
     tipTransform.Reset();
     tipPreGo.reset();
+}
+
+int GardenTools::GetAndroidSDKVersion() {
+    return Tools::Instance().GetAndroidSDKVersion();
+}
+
+bool GardenTools::RequestPermission() {
+    // From API level 30 on, apps write to the shared pictures folder without this permission.
+    return Tools::Instance().RequestAndroidPermission("android.permission.WRITE_EXTERNAL_STORAGE", 29);
+}
+
+std::shared_ptr<Texture2D> GardenTools::GetCanvasPicture(RectTransform& node, ShareType type,
+                                                         Renderer* renderer) {
+    if (!renderer) {
+        AppHost* host = AppHost::Current();
+        renderer = host ? host->renderer() : nullptr;
+    }
+    if (!renderer) {
+        Log::Error("GetCanvasPicture: there is no renderer to capture from");
+        return nullptr;
+    }
+    // The rectangle the node was laid out at in the frame just drawn, whatever the screen's shape or the
+    // node's anchors: it is exactly what the user sees.
+    const Rect r = node.resolvedWorldRect;
+    auto picture = renderer->Capture(r, PngChannels::Rgb);
+    if (!picture)
+        Log::Error("GetCanvasPicture: nothing to capture for " + EnumName(type) + " at " +
+                   std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+                   std::to_string(r.height));
+    return picture;
+}
+
+std::string GardenTools::PictureFileName(std::chrono::system_clock::time_point utc, int n) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(utc);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d%H%M%S", &tm);
+    std::string name = buf;
+    if (n > 1) name += "-" + std::to_string(n);
+    return name + ".png";
+}
+
+std::filesystem::path GardenTools::WritePicture(const Texture2D& picture, const std::filesystem::path& folder,
+                                                std::chrono::system_clock::time_point utc) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const std::vector<std::uint8_t> png = EncodePng(picture, PngChannels::Rgb);
+    // The whole picture is written and flushed under a temporary name first; the final name is then
+    // claimed with a hard link, which fails when the name exists, so nothing is ever replaced and a
+    // half-written picture never carries a real name.
+    const fs::path staging = folder / (".picture.png.tmp-" + std::to_string(::getpid()) + "-0");
+    std::string error;
+    if (!AtomicFile::Write(staging, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                           &error)) {
+        Log::Error("SavePicture: " + error);
+        fs::remove(staging, ec);
+        return {};
+    }
+    fs::path saved;
+    for (int n = 1; n <= 1000 && saved.empty(); ++n) {
+        const fs::path target = folder / PictureFileName(utc, n);
+        fs::create_hard_link(staging, target, ec);
+        if (!ec)
+            saved = target;
+        else if (ec != std::errc::file_exists) {
+            Log::Error("SavePicture: cannot write " + target.string() + ": " + ec.message());
+            break;
+        }
+    }
+    fs::remove(staging, ec);
+    if (saved.empty()) Log::Error("SavePicture: no free picture name in " + folder.string());
+    return saved;
+}
+
+Routine GardenTools::SavePicture(Handle<RectTransform> node, ShareType type) {
+    // The frame that shows the window as it is now must be drawn (scripts draw only on request).
+    if (AppHost* host = AppHost::Current()) host->RequestDraw();
+    // Toasts (a "Save Success!" of the picture before) float above everything; they are no part of
+    // the picture, so the tips layer sits out the one frame that is captured.
+    Handle<GameObject> tips(PanelController::Instance().Layer(PanelOrder::CanvasTips));
+    const bool tipsShown = tips && tips->activeSelf();
+    if (tipsShown) tips->SetActive(false);
+    co_await EndOfFrame{};
+    RectTransform* rt = node.Get();
+    std::shared_ptr<Texture2D> picture = rt ? GetCanvasPicture(*rt, type) : nullptr;
+    if (tipsShown && tips) tips->SetActive(true);
+    const std::filesystem::path path =
+        picture ? WritePicture(*picture, Device::Current().PicturesFolder(), std::chrono::system_clock::now())
+                : std::filesystem::path();
+    if (path.empty()) {
+        ShowToastTip(ToastType::Text, std::string("Save failed"));
+        co_return;
+    }
+    scrPathName = path.string();
+    co_await NextFrame{};
+    Tools::ScanFile({scrPathName});
+    co_await WaitForSeconds{0.1f};
+    ShowToastTip(ToastType::Text, std::string("Save Success!"));
 }

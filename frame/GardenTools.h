@@ -1,12 +1,22 @@
 #pragma once
 // The app's helper singleton: time formats, density scaling, the text colour check, small UI
-// animations, and the toast queue (short messages shown one after another on the tips layer, at least
-// 0.4 s apart, in the order asked for).
+// animations, the toast queue (short messages shown one after another on the tips layer, at least
+// 0.4 s apart, in the order asked for), and pictures: the capture of a UI rectangle as it is on screen and
+// its saving into the device's pictures folder.
+//
+// Pictures are named by the UTC time "yyyyMMddHHmmss" (24-hour clock) with ".png"; when that name is
+// taken, "-2", "-3" ... is added before the extension. A picture never replaces a file: the name is
+// claimed with a hard link from a fully written and flushed temporary, which fails when the name exists.
 #include "frame/EnumName.h"
+#include "frame/ShareType.h"
 #include "frame/SingleTon.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Object.h"
+#include "platform/time/Routine.h"
 #include "platform/time/Tween.h"
+
+#include <chrono>
+#include <filesystem>
 
 #include <cstdint>
 #include <functional>
@@ -20,8 +30,10 @@ class Button;
 class GameObject;
 class Image;
 class RectTransform;
+class Renderer;
 class Template;
 class Text;
+class Texture2D;
 class ToastTip;
 struct Material;
 
@@ -87,6 +99,30 @@ public:
     void ShowToastTip(ToastType toastType, const std::variant<int, std::string>& para);
     // Forgets the pool and the queue (a new scene, tests).
     void ResetToasts();
+
+    // The full path of the last picture written (empty before the first).
+    std::string scrPathName;
+    // The Android API level (the app bridge's "GetAndroidVersion").
+    int GetAndroidSDKVersion();
+    // True when pictures may be written now: the storage permission is granted, or the API level is 30
+    // or higher (where it is not asked for). Otherwise asks the user for it and returns false; the user
+    // taps again once it is granted.
+    bool RequestPermission();
+    // The pixels of `node`'s laid-out rectangle on screen (its world rectangle, in screen pixels, clipped
+    // to the screen) from the frame drawn last, opaque: call it after drawing (at the end of the frame).
+    // `renderer` nullptr: the running app host's. nullptr (logged) when there is nothing to capture.
+    std::shared_ptr<Texture2D> GetCanvasPicture(RectTransform& node, ShareType type,
+                                                Renderer* renderer = nullptr);
+    // Waits for the end of the frame, captures `node`, writes the picture into the pictures folder, waits
+    // a frame, announces it to the media scanner, waits 0.1 s and shows "Save Success!". A failure is
+    // logged and shown as "Save failed". Start it on the launcher, which outlives the windows.
+    Routine SavePicture(Handle<RectTransform> node, ShareType type);
+    // Writes `picture` as PNG into `folder` (created when missing) under the first free name for `utc`;
+    // returns the path, or empty (logged) when it could not be written.
+    std::filesystem::path WritePicture(const Texture2D& picture, const std::filesystem::path& folder,
+                                       std::chrono::system_clock::time_point utc);
+    // "yyyyMMddHHmmss" for the UTC time, then "-<n>" when n > 1, then ".png".
+    static std::string PictureFileName(std::chrono::system_clock::time_point utc, int n = 1);
 
 private:
     void RepectTween();

@@ -5,6 +5,7 @@
 #include "frame/PrefsData.h"
 #include "frame/Utility.h"
 #include "platform/core/Log.h"
+#include "platform/device/Device.h"
 #include "platform/storage/Prefs.h"
 #include "platform/time/DOTween.h"
 
@@ -86,4 +87,16 @@ bool Tools::RequestAndroidPermission(const std::string& permission, int minAndro
 
 int Tools::GetAndroidSDKVersion() {
     return AndroidBridge::Current().GetAndroidVersion();
+}
+
+void Tools::ScanFile(const std::vector<std::string>& paths) {
+    try {
+        Device::Current().ScanFile(paths);
+    } catch (const std::exception& e) {
+        Log::Warning(std::string("media scan failed: ") + e.what());
+    }
+}
+
+void Tools::ShareSprite(const std::string& filePath, const std::string& title, const std::string& shareURL) {
+    AndroidBridge::Current().shareImage(filePath, title, shareURL);
 }

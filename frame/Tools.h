@@ -45,6 +45,11 @@ public:
     bool RequestAndroidPermission(const std::string& permission, int minAndroidLevel);
     // The Android API level, from the app bridge's "GetAndroidVersion".
     int GetAndroidSDKVersion();
+    // Announces new files to the device's media index (a log line on the desktop). A failure is logged
+    // and goes no further: the files stay written.
+    static void ScanFile(const std::vector<std::string>& paths);
+    // The maker's share helper ("shareImage" with the file, a title and an address).
+    void ShareSprite(const std::string& filePath, const std::string& title, const std::string& shareURL);
     bool CheckIphone() const { return false; }
     // Empties the raycaster's cache of hits. The event system hit-tests the laid-out tree afresh on every
     // event and keeps no such cache, so there is nothing to empty.

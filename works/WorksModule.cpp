@@ -1,3 +1,17 @@
 #include "works/WorksModule.h"
 
-void RegisterWorksModule() {}
+#include "frame/PanelBase.h"
+#include "frame/TypeRegistry.h"
+#include "works/EditWindows.h"
+#include "works/HintPanel.h"
+#include "works/ImageEffect.h"
+#include "works/SaveWindows.h"
+#include "works/WorksPanel.h"
+
+void RegisterWorksModule() {
+    TypeRegistry::Register<WorksPanel, PanelBase>("WorksPanel");
+    TypeRegistry::Register<EditWindows, PanelBase>("EditWindows");
+    TypeRegistry::Register<HintPanel, PanelBase>("HintPanel");
+    TypeRegistry::Register<SaveWindows, PanelBase>("SaveWindows");
+    ImageEffect::Register();
+}
