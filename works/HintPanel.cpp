@@ -25,6 +25,9 @@ void HintPanel::Inited() {
     closeBtn = Handle<Button>(Find<Button>("bg/closeBtn"));
     if (Button* b = yesBtn.Get()) b->onClick.AddListener(this, [this] { YesCallBack(); });
     if (Button* b = closeBtn.Get()) b->onClick.AddListener(this, [this] { CloseCallBack(); });
+    // The template's second way out, beside "yes", so keeping the work is as easy as deleting it.
+    if (Button* keep = Find<Button>("bg/keepBtn"))
+        keep->onClick.AddListener(this, [this] { CloseCallBack(); });
 }
 
 void HintPanel::OnShow(const PanelParams& para) {

@@ -69,7 +69,14 @@ struct WorksApp {
         device.screenSize = {static_cast<float>(width), static_cast<float>(height)};
         Device::SetCurrent(&device);
         Log::SetSink([this](LogLevel, std::string_view text) { logs.emplace_back(text); });
-        t = std::make_unique<TestHost>(width, height);
+        // Frames are drawn only when something asks (a picture, a screenshot), as in script mode, so the
+        // waits between the steps cost little.
+        AppHostConfig config;
+        config.width = width;
+        config.height = height;
+        config.handleSignals = false;
+        config.drawEveryFrame = false;
+        t = std::make_unique<TestHost>(config);
         LaunchSettings s;
         s.dataFolder = device.dataFolder;
         s.configFolder = device.configFolder;
@@ -431,9 +438,18 @@ TEST(WorksTest, EachFilterWithItsStrengthAndTheMirrorIsSavedAsShown) {
         ASSERT_TRUE(app.Tap("SaveWindows", "Down/photoBtn"));
         EXPECT_FALSE(w->photoBtn->interactable());
         EXPECT_FALSE(w->panel->activeSelf()) << "the hint is not in the picture";
-        // The same rectangle of a screenshot taken now, while the hint is hidden and before the toast.
-        const fs::path shotFile = ShotsFolder() / ("save_filter_" + std::to_string(c.filter) + ".png");
-        app.Shot(shotFile.filename().string());
+        // The same rectangle of a screenshot taken now, while the hint is hidden and before the toast:
+        // written as a file for two of the filters (to look at), the others kept in memory.
+        std::shared_ptr<Texture2D> shot;
+        if (c.filter == 0 || c.filter == 7) {
+            const fs::path shotFile = ShotsFolder() / ("save_filter_" + std::to_string(c.filter) + ".png");
+            app.Shot(shotFile.filename().string());
+            shot = ReadPng(shotFile);
+        } else {
+            app.t->host().RequestDraw();
+            app.t->Frame();
+            shot = renderer->Capture({0, 0, 1080, 1920}, PngChannels::Rgb);
+        }
         renderer->SetLayerCaching(true);
         app.t->Wait(0.2);
         const fs::path saved = GardenTools::Instance().scrPathName;
@@ -447,7 +463,6 @@ TEST(WorksTest, EachFilterWithItsStrengthAndTheMirrorIsSavedAsShown) {
                           fs::copy_options::overwrite_existing);
         auto picture = ReadPng(saved);
         ASSERT_NE(picture, nullptr);
-        auto shot = ReadPng(shotFile);
         ASSERT_NE(shot, nullptr);
         const Rect r = w->bodyPanel->transform().resolvedWorldRect;
         EXPECT_EQ(picture->Width(), static_cast<int>(r.width));
@@ -459,4 +474,112 @@ TEST(WorksTest, EachFilterWithItsStrengthAndTheMirrorIsSavedAsShown) {
         app.t->Wait(0.6); // the toast is gone, so the next screenshot shows the window alone
     }
     EXPECT_EQ(Pictures(app.device.picturesFolder).size(), 8u);
+}
+
+TEST(WorksTest, ReopeningTheSaveWindowShowsTheNeutralFilterItsTileSays) {
+    WorksApp app;
+    SaveWindows* w = app.OpenSaveWindow();
+    ASSERT_NE(w, nullptr);
+    w->filters[5]->toggle->SetIsOn(true);
+    app.t->Frames(1);
+    EXPECT_EQ(w->filterindex, 5);
+    w->filterSlider->SetValue(2);
+    const std::shared_ptr<Material> first = w->filterMaterial;
+    ASSERT_TRUE(app.Tap("SaveWindows", "closeBtn"));
+    app.t->Wait(0.5);
+    EXPECT_EQ(app.Panel("SaveWindows"), nullptr);
+
+    w = app.OpenSaveWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_NE(w->filterMaterial, first) << "the overlay's material is the window's own";
+    EXPECT_EQ(w->filterindex, 0);
+    EXPECT_EQ(w->filterMaterial->GetVector(Material::kHsvProperty), (Vector4{0, 0, 0, -1}));
+    EXPECT_EQ(w->filterSpr->material, w->filterMaterial);
+    for (std::size_t i = 0; i < w->filters.size(); ++i)
+        EXPECT_EQ(w->filters[i]->toggle->isOn(), i == 0) << i;
+    // The neutral filter has no strength.
+    w->filterSlider->SetValue(2.5f);
+    EXPECT_EQ(w->filterMaterial->GetVector(Material::kHsvProperty), (Vector4{0, 0, 0, -1}));
+    // Filter 3 and its strength: (-0.8, 1, 1, 0.2 v - 1).
+    w->filters[3]->toggle->SetIsOn(true);
+    EXPECT_EQ(w->filterMaterial->GetVector(Material::kHsvProperty), (Vector4{-0.8f, 1, 1, -0.8f}));
+    w->filterSlider->SetValue(0);
+    EXPECT_EQ(w->filterMaterial->GetVector(Material::kHsvProperty), (Vector4{-0.8f, 1, 1, -1}));
+    w->filterSlider->SetValue(2.5f);
+    EXPECT_EQ(w->filterMaterial->GetVector(Material::kHsvProperty), (Vector4{-0.8f, 1, 1, -0.5f}));
+    // Mirror twice comes back; a scale of 0.5 mirrors to -1.
+    ASSERT_TRUE(app.Tap("SaveWindows", "Down/flipBtn"));
+    ASSERT_TRUE(app.Tap("SaveWindows", "Down/flipBtn"));
+    EXPECT_EQ(w->bodyPanel->transform().localScale.x, 1);
+    w->bodyPanel->transform().localScale.x = 0.5f;
+    w->FlipCallBack();
+    EXPECT_EQ(w->bodyPanel->transform().localScale.x, -1);
+}
+
+TEST(WorksTest, PhotosAskForThePermissionBelowApiLevelThirtyAndComeOneASecond) {
+    WorksApp app;
+    const std::string permission = "android.permission.WRITE_EXTERNAL_STORAGE";
+    app.device.androidApiLevel = 29;
+    app.device.DenyPermission(permission);
+    SaveWindows* w = app.OpenSaveWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(app.Tap("SaveWindows", "Down/photoBtn"));
+    app.t->Wait(0.3);
+    EXPECT_EQ(app.device.Calls("RequestPermission"), std::vector<std::vector<std::string>>{{permission}});
+    EXPECT_TRUE(Pictures(app.device.picturesFolder).empty()) << "no picture without the permission";
+    EXPECT_FALSE(w->photoBtn->interactable());
+    app.t->Wait(0.8);
+    EXPECT_TRUE(w->photoBtn->interactable()) << "the button and the hint come back as usual";
+    EXPECT_TRUE(w->panel->activeSelf());
+
+    // Granted: one picture, and a second tap within the second does nothing.
+    app.device.GrantPermission(permission);
+    ASSERT_TRUE(app.Tap("SaveWindows", "Down/photoBtn"));
+    ASSERT_TRUE(app.Tap("SaveWindows", "Down/photoBtn"));
+    app.t->Wait(0.5);
+    EXPECT_EQ(Pictures(app.device.picturesFolder).size(), 1u);
+    app.t->Wait(0.6);
+    ASSERT_TRUE(app.Tap("SaveWindows", "Down/photoBtn"));
+    app.t->Wait(0.3);
+    EXPECT_EQ(Pictures(app.device.picturesFolder).size(), 2u)
+        << "same second: a second name, not a replacement";
+
+    // The edit window's photo takes the same path.
+    ASSERT_TRUE(app.Tap("SaveWindows", "Down/saveBtn"));
+    app.t->Wait(0.5);
+    app.device.DenyPermission(permission);
+    app.TapTile(0);
+    ASSERT_TRUE(app.Tap("EditWindows", "bg/Panel/saveBtn"));
+    app.t->Wait(0.3);
+    EXPECT_EQ(Pictures(app.device.picturesFolder).size(), 2u);
+    EXPECT_EQ(app.device.Calls("RequestPermission").size(), 2u);
+    app.device.GrantPermission(permission);
+    ASSERT_TRUE(app.Tap("EditWindows", "bg/Panel/saveBtn"));
+    app.t->Wait(0.3);
+    EXPECT_EQ(Pictures(app.device.picturesFolder).size(), 3u);
+    EXPECT_NE(app.Panel("EditWindows"), nullptr);
+}
+
+TEST(WorksTest, InASmallWindowThePictureIsStillWhatTheWindowShows) {
+    WorksApp app(400, 1000);
+    SaveWindows* w = app.OpenSaveWindow();
+    ASSERT_NE(w, nullptr);
+    w->filters[6]->toggle->SetIsOn(true);
+    app.t->Wait(0.3);
+    app.Shot("save_window_400x1000.png");
+    Renderer* renderer = app.t->host().renderer();
+    renderer->SetLayerCaching(false);
+    ASSERT_TRUE(app.Tap("SaveWindows", "Down/photoBtn"));
+    const fs::path shotFile = ShotsFolder() / "save_window_400x1000_photo.png";
+    app.Shot(shotFile.filename().string());
+    app.t->Wait(0.2);
+    auto picture = ReadPng(GardenTools::Instance().scrPathName);
+    auto shot = ReadPng(shotFile);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(shot, nullptr);
+    const Rect r = w->bodyPanel->transform().resolvedWorldRect;
+    EXPECT_EQ(picture->Width(), static_cast<int>(r.width));
+    EXPECT_EQ(picture->Height(), static_cast<int>(r.height));
+    EXPECT_LT(picture->Width(), 400);
+    EXPECT_EQ(DifferenceFromScreen(*picture, *shot, r), "");
 }
