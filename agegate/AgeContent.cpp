@@ -40,8 +40,10 @@ void AgeContent::SetValue(int number) {
 }
 
 void AgeContent::OnBeginDrag(PointerEventData& e) {
+    // From where the press went down, so the drag threshold's distance counts towards the first step.
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(transform(), e.position, local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(transform(), e.pressPosition, local))
+        return;
     oldDrag_ = local.y;
     dragging_ = true;
 }
@@ -61,7 +63,9 @@ void AgeContent::Step(PointerEventData& e) {
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(transform(), e.position, local)) return;
     // Whole numbers of itemHeight travelled; the rest carries over to the next event.
     const float travelled = local.y - oldDrag_;
-    const int steps = static_cast<int>(std::trunc(travelled / itemHeight));
+    // (A thousandth of a unit of slack: a drag of exactly one item on a scaled screen must count.)
+    const int steps =
+        static_cast<int>(std::trunc((travelled + std::copysign(1e-3f, travelled)) / itemHeight));
     if (steps == 0) return;
     oldDrag_ += static_cast<float>(steps) * itemHeight;
     SetValue(value_ + steps);

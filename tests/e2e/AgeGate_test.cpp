@@ -279,3 +279,29 @@ TEST(AgeGateTest, TheWheelsTurnAlikeOnATabletAndASmallWindow) {
         EXPECT_TRUE(l.OkEnabled());
     }
 }
+
+// The window form of the gate, with its free-drag wheels: every age is taken, 0 and 99 included.
+TEST(AgeGateTest, TheAgeWindowsWheelsTakeEveryAge) {
+    const std::string win = "GameLanuch/CanvasRoot/CanvasWindows/AgeWindows/";
+    for (int age : {99, 0}) {
+        Install install;
+        Launch l(install, age == 99 ? 1080 : 400, age == 99 ? 1920 : 1000);
+        ASSERT_NE(PanelController::Instance().Open("AgeWindows"), nullptr);
+        l.t().Frames(2);
+        EXPECT_TRUE(l.t().IsActive(win + "TextBg"));
+        ASSERT_TRUE(l.t().Tap(win + "TextBg/yesBtn"));
+        EXPECT_EQ(GameData::Instance().AgeType(), AgeType::ChooseAge);
+        EXPECT_TRUE(l.t().IsActive(win + "bg"));
+        if (age == 99) {
+            // Down by one number on each wheel: 0 comes after 9 the other way round.
+            ASSERT_TRUE(l.t().Drag(win + "bg/panel/AgeBan1", {0, 115}, 0.1));
+            ASSERT_TRUE(l.t().Drag(win + "bg/panel/AgeBan2", {0, 115}, 0.1));
+        }
+        ASSERT_TRUE(l.t().Tap(win + "bg/yesBtn"));
+        l.t().Frames(2);
+        EXPECT_EQ(PanelController::Instance().Get("AgeWindows"), nullptr);
+        EXPECT_EQ(Stored(install), AgeType::Over);
+        const std::string sent = Sent();
+        EXPECT_NE(sent.find("\"age\":" + std::to_string(age)), std::string::npos) << sent;
+    }
+}
