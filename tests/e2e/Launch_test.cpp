@@ -142,9 +142,9 @@ TEST(LaunchTest, TheBootRegistersEveryModuleAndFillsTheLauncherHooks) {
     ASSERT_TRUE(BootZandoro(t.host(), launch.Settings()));
     EXPECT_EQ(TypeRegistry::TypesImplementing<IGame>(), std::vector<std::string>{"GameInit"});
     const auto panels = TypeRegistry::TypesImplementing<PanelBase>();
-    for (const char* panel : {"LoadingPanel", "StartPanel"})
+    for (const char* panel : {"LoadingPanel", "StartPanel", "AgePanel", "AgeWindows"})
         EXPECT_NE(std::find(panels.begin(), panels.end(), panel), panels.end()) << panel;
-    for (const char* component : {"LanguageText", "AttributionInit"})
+    for (const char* component : {"LanguageText", "AttributionInit", "ScrollViewAge", "AgeItemScrollView"})
         EXPECT_TRUE(TemplateRegistry::IsKnown(component)) << component;
     EXPECT_TRUE(GameLanuch::ClickEffectInit);
     EXPECT_TRUE(GameLanuch::SDKManagerInit);
