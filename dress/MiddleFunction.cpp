@@ -10,6 +10,7 @@
 #include "frame/PanelController.h"
 #include "frame/TrackingSDK.h"
 #include "monetisation/AdsController.h"
+#include "monetisation/IAds.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -89,10 +90,6 @@ void StoreRefill() {
         Log::Error("MiddleFunction: the refilled random outfits could not be stored");
 }
 
-void PlayRewardedVideo(std::function<void()> callBack, const std::string& placement) {
-    (void)callBack;
-    Log::Warning("MiddleFunction: no ad layer for " + placement);
-}
 } // namespace
 
 void MiddleFunction::Awake() {
@@ -197,7 +194,8 @@ void MiddleFunction::RandomCallBack() {
     if (drawingRandom_ || !body || !dd.DressBodyDataDic) return;
     if (GameData::Instance().RandomNum() <= 0) {
         Handle<MiddleFunction> self(this);
-        PlayRewardedVideo(
+        // The refill is stored even when the screen is gone by the time the reward arrives.
+        AdsController::AdsInstance().PlayStimulateAds(
             [self] {
                 StoreRefill();
                 if (MiddleFunction* m = self.Get()) m->UpdateRandomBtn();

@@ -2,6 +2,7 @@
 #include "dress/DressStageTestSupport.h"
 #include "dress/MiddleFunction.h"
 #include "frame/GameData.h"
+#include "monetisation/AdsTestSupport.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -161,4 +162,55 @@ TEST(MiddleFunctionTest, SaveAndPhotoSayWhenTheirWindowCannotOpen) {
     }
     EXPECT_TRUE(s.Logged("WorksPanel"));
     EXPECT_TRUE(s.Logged("SaveWindows"));
+}
+
+TEST(MiddleFunctionTest, TheFourthOutfitAsksForAVideoWhoseRewardRefillsTheAllowanceAtOnce) {
+    FunctionStage s;
+    ADS_TestSDK& ads = InstallTestAds();
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(s.Tap("randomBtn"));
+        s.host.Wait(0.15);
+    }
+    EXPECT_EQ(s.RandomText(), "0");
+    EXPECT_TRUE(s.Shown("randomBtn/ad"));
+    EXPECT_FALSE(ads.RewardPending());
+
+    // The tap asks for the video and draws nothing.
+    const auto worn = *DressData::Instance().DressBodyDataDic;
+    ASSERT_TRUE(s.Tap("randomBtn"));
+    EXPECT_TRUE(ads.RewardPending());
+    EXPECT_EQ(*DressData::Instance().DressBodyDataDic, worn);
+    EXPECT_EQ(s.RandomText(), "0");
+
+    ads.RefuseReward(); // closed early: nothing
+    s.host.Frame();
+    EXPECT_EQ(s.RandomText(), "0");
+    EXPECT_EQ(GameData::Instance().RandomNum(), 0);
+
+    ASSERT_TRUE(s.Tap("randomBtn"));
+    ads.GrantReward();
+    s.host.Frame();
+    EXPECT_EQ(s.RandomText(), "3");
+    EXPECT_FALSE(s.Shown("randomBtn/ad"));
+    EXPECT_EQ(*DressData::Instance().DressBodyDataDic, worn) << "the reward itself draws no outfit";
+    EXPECT_EQ(s.Reopen()->Load<int>("RandomDressNum", s.GlobalFile(), -1), 3)
+        << "the refill is on the disk before any focus loss";
+
+    // The allowance survives a restart as stored.
+    ASSERT_TRUE(s.Tap("randomBtn"));
+    EXPECT_EQ(s.RandomText(), "2");
+    LocalDataManager::Instance().SyncGlobleData();
+    EXPECT_EQ(s.Reopen()->Load<int>("RandomDressNum", s.GlobalFile(), -1), 2);
+}
+
+TEST(MiddleFunctionTest, AStoredAllowanceBelowZeroCountsAsNone) {
+    FunctionStage s;
+    InstallTestAds();
+    GameData::Instance().SetRandomNum(-4); // a hand-edited or damaged global data file
+    s.fn->UpdateRandomBtn();
+    EXPECT_EQ(s.RandomText(), "0");
+    EXPECT_TRUE(s.Shown("randomBtn/ad"));
+    ASSERT_TRUE(s.Tap("randomBtn"));
+    EXPECT_TRUE(ADS_TestSDK::Installed()->RewardPending());
+    EXPECT_EQ(GameData::Instance().RandomNum(), -4);
 }
