@@ -127,10 +127,17 @@ void MiddleFunction::Delete() {
     EventCenter::RemoveListener(EventType::UpdateDressGroup, this, &MiddleFunction::OnDressGroup);
 }
 
+void MiddleFunction::LateUpdate() {
+    if (wired_ && (DressData::Instance().currentOpenGroup != shownGroup_ || OpenPart() != shownPart_))
+        UpdateColorBtn();
+}
+
 void MiddleFunction::UpdateColorBtn() {
     DressData& dd = DressData::Instance();
     bool show = false;
     const int part = OpenPart();
+    shownGroup_ = dd.currentOpenGroup;
+    shownPart_ = part;
     if (dd.DressBodyDataDic && part != -1 && dd.HasDress(part))
         show = dd.GetDressForID(part)->colorType == 1 && dd.currentOpenGroup != BigEquipType::Body;
     SetActive(colorBtn, show);

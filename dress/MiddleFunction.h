@@ -7,8 +7,9 @@
 // ("saveBtn") opens the works gallery and the photo button ("photoBtn") the save window.
 //
 // While the colour panel is open the other three buttons are hidden. Opening another category, removing
-// the open category's part or putting on one that takes no colours closes the panel (and shows the
-// buttons again); putting on another recolourable part starts the panel again on its first layer.
+// the open category's part or putting on one that takes no colours (also by opening a saved work)
+// closes the panel (and shows the buttons again); putting on another recolourable part starts the panel
+// again on its first layer.
 // Main thread only.
 #include "dress/BigEquipType.h"
 #include "platform/scene/Behaviour.h"
@@ -37,6 +38,10 @@ public:
     std::vector<int> haveList;
 
     void Awake() override;
+    // Follows changes of the worn part that come without an event (a saved work opened for editing, a
+    // new work started from the gallery): the colour button is updated when the open category or its
+    // part is not the one it was last shown for.
+    void LateUpdate() override;
     void OnDestroy() override;
 
     // The colour button is shown while the open category wears a part whose colour type is 1 (never on
@@ -67,4 +72,7 @@ private:
     bool drawingRandom_ = false;
     // The part the open colour panel was set up for.
     int colorPanelPart_ = -1;
+    // The open category and its part when the colour button was last updated.
+    BigEquipType shownGroup_ = BigEquipType::Anim;
+    int shownPart_ = -1;
 };

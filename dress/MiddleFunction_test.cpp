@@ -214,3 +214,19 @@ TEST(MiddleFunctionTest, AStoredAllowanceBelowZeroCountsAsNone) {
     EXPECT_TRUE(ADS_TestSDK::Installed()->RewardPending());
     EXPECT_EQ(GameData::Instance().RandomNum(), -4);
 }
+
+TEST(MiddleFunctionTest, ASavedWorkOpenedForEditingUpdatesTheColourButtonAndClosesThePanel) {
+    FunctionStage s;
+    s.OpenCategory(B::Ears);
+    ASSERT_TRUE(s.Tap("colorBtn"));
+    ASSERT_TRUE(s.PanelShown());
+    // What the edit start does (no event for the colour button): the record's parts become the live map.
+    AvatarDressData record;
+    record.BodyDataDic = std::make_shared<AvatarDressData::BodyMap>(*DressData::Instance().DressBodyDataDic);
+    (*record.BodyDataDic)[B::Ears] = -1;
+    DressData::Instance().UseRecordParts(record);
+    s.body().DressUpAll(record);
+    s.host.Frame();
+    EXPECT_FALSE(s.PanelShown());
+    EXPECT_EQ(s.Buttons(), (std::vector<bool>{false, true, true, true}));
+}
