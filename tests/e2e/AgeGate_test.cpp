@@ -10,6 +10,7 @@
 #include "frame/PrefsData.h"
 #include "frame/SingletonRegistry.h"
 #include "frame/TrackingSDK.h"
+#include "platform/apphost/AppHost.h"
 #include "platform/core/Log.h"
 #include "platform/core/TempFolder.h"
 #include "platform/device/Device.h"
@@ -72,7 +73,14 @@ struct Launch {
     std::optional<TestHost> host;
     explicit Launch(Install& install, int width = 1080, int height = 1920) {
         SingletonRegistry::ResetAll();
-        host.emplace(width, height);
+        // Frames are drawn only when something asks (as in script mode): the wheels' many frames cost
+        // little.
+        AppHostConfig config;
+        config.width = width;
+        config.height = height;
+        config.handleSignals = false;
+        config.drawEveryFrame = false;
+        host.emplace(config);
         EXPECT_TRUE(BootZandoro(host->host(), install.Settings()));
         host->Frames(3);
     }
