@@ -1,6 +1,6 @@
 // The age page's wheels and the virtualised list under them, headless at 1080 x 1920.
 // BM_WheelFlingFrame: one whole app frame (input, update, layout, drawing) while the tens wheel coasts
-// after a fling. Goal: under 8 ms.
+// after a fling. Goal: under 8 ms. BM_AgePageFrameAtRest: the same frame with the wheels at rest.
 // BM_ListView10kScroll: a list view of 10,000 items (a picture and a text per cell, seven cells in
 // view) moved by a third of an item each frame; the frame's cell updates and layout. Goal: under 1 ms.
 #include "agegate/ScrollViewAge.h"
@@ -28,7 +28,8 @@
 
 namespace {
 
-void BM_WheelFlingFrame(benchmark::State& state) {
+// With fling false: the same page at rest, the cost of a frame without the wheel's work, for comparison.
+void WheelFrame(benchmark::State& state, bool fling) {
     std::string templ = (std::filesystem::temp_directory_path() / "zd-wheel-XXXXXX").string();
     const std::filesystem::path dir = mkdtemp(templ.data());
     Log::SetSink([](LogLevel, std::string_view) {});
@@ -50,7 +51,7 @@ void BM_WheelFlingFrame(benchmark::State& state) {
             const Vector2 from = t.CenterOf(*wheel);
             int frames = 0;
             for (auto _ : state) {
-                if (scroller->IsAtRest()) {
+                if (fling && scroller->IsAtRest()) {
                     state.PauseTiming();
                     t.DragAt(from, t.ReferenceDeltaToScreen({0, -300}), 0.1);
                     state.ResumeTiming();
@@ -59,6 +60,7 @@ void BM_WheelFlingFrame(benchmark::State& state) {
                 ++frames;
             }
             state.counters["frames"] = frames;
+            state.counters["cells"] = static_cast<double>(wheel->GetComponent<ScrollViewAge>()->CellCount());
         }
         t.host().Shutdown();
     }
@@ -66,6 +68,13 @@ void BM_WheelFlingFrame(benchmark::State& state) {
     Log::SetSink(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
+}
+
+void BM_WheelFlingFrame(benchmark::State& state) {
+    WheelFrame(state, true);
+}
+void BM_AgePageFrameAtRest(benchmark::State& state) {
+    WheelFrame(state, false);
 }
 
 class BenchCell : public ScrollViewCell {
@@ -125,5 +134,6 @@ void BM_ListView10kScroll(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_WheelFlingFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgePageFrameAtRest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListView10kScroll)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
