@@ -63,11 +63,24 @@ int TtfStyle(FontStyle s) {
     return 0;
 }
 
-TextRenderer::LineAlign LineAlignOf(TextAnchor a) {
-    const float col = AnchorColumn(a);
-    return col == 0   ? TextRenderer::LineAlign::Left
-           : col == 1 ? TextRenderer::LineAlign::Right
-                      : TextRenderer::LineAlign::Center;
+TextRenderer::LineAlign LineAlignOf(TextRun::LineAlign a) {
+    return a == TextRun::LineAlign::Left    ? TextRenderer::LineAlign::Left
+           : a == TextRun::LineAlign::Right ? TextRenderer::LineAlign::Right
+                                            : TextRenderer::LineAlign::Center;
+}
+
+SDL_Rect Texels(const Rect& r) {
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+            static_cast<int>(r.height)};
+}
+
+// Glyphs are one colour with coverage in alpha, so a material on a text acts on that colour.
+Color RunColor(const DrawQuad& q) {
+    if (!q.material || q.material->kind == Material::Kind::Default) return q.color;
+    std::uint8_t one[4] = {q.color.r, q.color.g, q.color.b, 255};
+    PixelOps::ApplyMaterial(one, 1, q.material.get());
+    return {one[0], one[1], one[2],
+            static_cast<std::uint8_t>((static_cast<unsigned>(q.color.a) * one[3] + 127) / 255)};
 }
 } // namespace
 
@@ -100,6 +113,24 @@ struct Renderer::FontMeasurer final : TextMeasurer {
     static constexpr std::size_t kMaxKnown = 4096;
     const std::unique_ptr<TextRenderer>& renderer;
     mutable std::unordered_map<std::string, Vector2> known;
+};
+
+// Places texts for their draw lists with the pixels this renderer's font engine makes of them.
+struct Renderer::RunRaster final : TextRaster {
+    explicit RunRaster(const std::unique_ptr<TextRenderer>& t) : renderer(t) {}
+    bool Available() const override { return renderer && renderer->Available(); }
+    Vector2 RunSize(const DrawQuad& q) override {
+        const TextRenderer::Rendered r = Render(*renderer, q);
+        return r.texture ? Vector2{static_cast<float>(r.width), static_cast<float>(r.height)} : Vector2{};
+    }
+    int LineHeight(int pixelSize) override { return renderer->LineHeight(pixelSize); }
+    static TextRenderer::Rendered Render(TextRenderer& text, const DrawQuad& q, Color* drawn = nullptr) {
+        const Color c = RunColor(q);
+        if (drawn) *drawn = c;
+        return text.Get(q.run.text, q.run.pixelSize, Color{c.r, c.g, c.b, 255}, q.run.wrapWidth,
+                        LineAlignOf(q.run.align), q.run.style);
+    }
+    const std::unique_ptr<TextRenderer>& renderer;
 };
 
 struct Renderer::Walk {
@@ -222,6 +253,55 @@ struct GraphicDrawer {
                            static_cast<int>(indices.size()));
     }
 
+    // Draws one quad of a graphic's draw list at `alpha` (the canvas groups').
+    void Submit(const DrawQuad& q, float alpha) {
+        switch (q.source) {
+        case DrawQuad::Source::Solid:
+            SolidRect(q.local, q.color, alpha);
+            return;
+        case DrawQuad::Source::Texture: {
+            if (!q.texture) return;
+            const auto drawable = r.textures_->Get(q.texture, q.material, q.color);
+            if (!drawable.texture) return;
+            const SDL_Rect src = Texels(q.texels);
+            if (!q.fan.empty()) {
+                TexturedFan(drawable, q, alpha);
+            } else if (q.part) {
+                const SDL_Rect wholeSrc = Texels(q.pictureTexels);
+                Quad(drawable, q.color, alpha, src, q.local, &q.picture, &wholeSrc);
+            } else {
+                Quad(drawable, q.color, alpha, src, q.local);
+            }
+            return;
+        }
+        case DrawQuad::Source::Text: {
+            Color color;
+            const TextRenderer::Rendered rendered = Renderer::RunRaster::Render(*r.text_, q, &color);
+            if (!rendered.texture) return;
+            Quad(TextureCache::Drawable{rendered.texture, false, true}, color, alpha, Texels(q.texels),
+                 q.local);
+            return;
+        }
+        }
+    }
+
+    void TexturedFan(const TextureCache::Drawable& drawable, const DrawQuad& q, float alpha) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(drawable.texture, nullptr, nullptr, &tw, &th);
+        uv.clear();
+        for (const Vector2& t : q.fanTexels)
+            uv.push_back({t.x / tw, t.y / th});
+        const Color color = q.color;
+        Uint8 cr = 255, cg = 255, cb = 255;
+        if (!drawable.colorBaked) cr = color.r, cg = color.g, cb = color.b;
+        const auto a = static_cast<Uint8>(std::clamp(color.a / 255.0f * alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+        SDL_SetTextureColorMod(drawable.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(drawable.texture, 255);
+        SDL_SetTextureBlendMode(drawable.texture, SDL_BLENDMODE_BLEND);
+        Fan(drawable.texture, q.fan, uv, SDL_Color{cr, cg, cb, a});
+    }
+    std::vector<SDL_FPoint> uv;
+
     void SolidRect(Rect dst, Color c, float alpha) {
         const auto a = static_cast<Uint8>(std::clamp(c.a / 255.0f * alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
         if (a == 0 || dst.width <= 0 || dst.height <= 0 || !r.Submitting()) return;
@@ -242,40 +322,6 @@ struct GraphicDrawer {
             SDL_Color{c.r, c.g, c.b, a});
     }
 };
-
-namespace {
-// The part of a rectangle a radial fill shows: a fan from `centre` sweeping `sweep` degrees
-// (negative: clockwise) from `start`, cut by the rectangle's edges.
-std::vector<Vector2> RadialFan(Rect r, Vector2 centre, float startDeg, float sweepDeg) {
-    std::vector<Vector2> pts{centre};
-    auto boundary = [&](float deg) {
-        const float rad = deg * kPi / 180.0f;
-        const float dx = std::cos(rad), dy = std::sin(rad);
-        float t = 1e30f;
-        if (dx > 1e-6f) t = std::min(t, (r.xMax() - centre.x) / dx);
-        if (dx < -1e-6f) t = std::min(t, (r.x - centre.x) / dx);
-        if (dy > 1e-6f) t = std::min(t, (r.yMax() - centre.y) / dy);
-        if (dy < -1e-6f) t = std::min(t, (r.y - centre.y) / dy);
-        if (t > 1e29f) t = 0;
-        return Vector2{centre.x + dx * t, centre.y + dy * t};
-    };
-    // Corner directions inside the sweep, so the fan follows the rectangle's outline.
-    std::vector<float> angles{0};
-    const Vector2 corners[4] = {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
-    for (const Vector2& c : corners) {
-        float a = std::atan2(c.y - centre.y, c.x - centre.x) * 180.0f / kPi - startDeg;
-        if (sweepDeg < 0) a = -a;
-        a = std::fmod(std::fmod(a, 360.0f) + 360.0f, 360.0f);
-        if (a > 0 && a < std::fabs(sweepDeg)) angles.push_back(a);
-    }
-    angles.push_back(std::fabs(sweepDeg));
-    std::sort(angles.begin(), angles.end());
-    const float dir = sweepDeg < 0 ? -1.0f : 1.0f;
-    for (float a : angles)
-        pts.push_back(boundary(startDeg + dir * a));
-    return pts;
-}
-} // namespace
 
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height, RenderBackend backend) {
     std::unique_ptr<Renderer> r(new Renderer());
@@ -328,6 +374,7 @@ std::unique_ptr<Renderer> Renderer::CreateWindow(const std::string& title, int w
     r->layerCache_ = software;
     r->text_ = std::make_unique<TextRenderer>(r->renderer_);
     r->measurer_ = std::make_unique<FontMeasurer>(r->text_);
+    r->raster_ = std::make_unique<RunRaster>(r->text_);
     SDL_GetRendererOutputSize(r->renderer_, &r->width_, &r->height_);
     r->UpdateStretchBudget();
     return r;
@@ -373,6 +420,7 @@ bool Renderer::Init(RenderBackend backend, int width, int height) {
     layerCache_ = backend == RenderBackend::Software;
     text_ = std::make_unique<TextRenderer>(renderer_);
     measurer_ = std::make_unique<FontMeasurer>(text_);
+    raster_ = std::make_unique<RunRaster>(text_);
     UpdateStretchBudget();
     return true;
 }
@@ -432,7 +480,7 @@ bool Renderer::Resize(int width, int height) {
     }
     width_ = width;
     height_ = height;
-    redrawAll_ = true;
+    damage_.RedrawAll();
     UpdateStretchBudget();
     return true;
 }
@@ -452,7 +500,7 @@ void Renderer::SetFrameRect(Rect frame, Color bars) {
         width_ = w;
         height_ = h;
         UpdateStretchBudget();
-        redrawAll_ = true;
+        damage_.RedrawAll();
     }
 }
 
@@ -475,7 +523,7 @@ void Renderer::BeginFrame() {
             }
             if (w != width_ || h != height_) {
                 UpdateStretchBudget();
-                redrawAll_ = true;
+                damage_.RedrawAll();
             }
         }
         int tw = 0, th = 0;
@@ -486,7 +534,7 @@ void Renderer::BeginFrame() {
                                         height_);
             if (!target_)
                 Log::Error(std::string("renderer: cannot make the frame texture: ") + SDL_GetError());
-            redrawAll_ = true;
+            damage_.RedrawAll();
         }
         SDL_SetRenderTarget(renderer_, target_);
     }
@@ -548,15 +596,21 @@ SDL_Rect Renderer::FrameClip() const {
 }
 
 void Renderer::DrawRoots(const std::vector<GameObject*>& roots) {
+    // A number no other frame of any renderer has: graphics fill their draw lists once per pass.
+    static std::uint64_t passes = 0;
+    pass_ = ++passes;
     BeginFrame();
     frameClipped_ = false;
     if (layerCache_) {
         layers_.BeginSignatures();
-        drawing_.clear();
+        damage_.Begin();
         drawOrder_ = 0;
         for (GameObject* root : roots)
             Signature(*root, root->parent() ? CanvasGroup::GroupAlpha(root->parent()) : 1.0f, true, nullptr);
-        if (!Damage()) {
+        const DamageTracker::Damage damage = damage_.Finish(width_, height_, clear_);
+        frameClipped_ = damage.redraw == DamageTracker::Redraw::Part;
+        frameClipPixels_ = damage.area;
+        if (damage.redraw == DamageTracker::Redraw::Nothing) {
             // Nothing changed: the target still holds this very frame. The walk still runs, without
             // drawing, so that layers become stable and are composed, ready for the next change.
             clearPending_ = false;
@@ -574,49 +628,6 @@ void Renderer::DrawRoots(const std::vector<GameObject*>& roots) {
     for (GameObject* root : roots)
         DrawCanvas(*root);
     EndFrame();
-}
-
-// Compares what each node draws with the frame before; the pixels of everything that changed, where
-// it was and where it is, are what this frame redraws (frameClipPixels_), or all of them (frameClipped_
-// false). False when nothing needs drawing at all.
-bool Renderer::Damage() {
-    bool any = false;
-    SDL_Rect area{0, 0, 0, 0};
-    auto add = [&](const PixelRect& p) {
-        const SDL_Rect r{p.x, p.y, p.w, p.h};
-        if (r.w <= 0 || r.h <= 0) return;
-        if (!any) {
-            area = r;
-            any = true;
-        } else {
-            SDL_UnionRect(&area, &r, &area);
-        }
-    };
-    for (const auto& [id, now] : drawing_) {
-        auto before = drawn_.find(id);
-        if (before == drawn_.end()) {
-            add(now.bounds);
-        } else if (before->second.hash != now.hash) {
-            add(now.bounds);
-            add(before->second.bounds);
-        }
-    }
-    for (const auto& [id, before] : drawn_)
-        if (!drawing_.count(id)) add(before.bounds);
-    drawn_.swap(drawing_);
-    const bool full = redrawAll_ || !(drawnClear_ == clear_);
-    redrawAll_ = false;
-    drawnClear_ = clear_;
-    if (full) return true;
-    if (!any) return false;
-    // A pixel of slack on each side: positions are truncated to whole pixels when drawn.
-    SDL_Rect grown{area.x - 1, area.y - 1, area.w + 2, area.h + 2};
-    const SDL_Rect all{0, 0, width_, height_};
-    SDL_Rect clip;
-    if (!SDL_IntersectRect(&grown, &all, &clip)) return false;
-    frameClipPixels_ = {clip.x, clip.y, clip.w, clip.h};
-    frameClipped_ = !SDL_RectEquals(&clip, &all);
-    return true;
 }
 
 void Renderer::Present() {
@@ -656,6 +667,38 @@ SDL_Rect ScreenRect(const Rect& world, int height) {
 }
 
 using Hasher = LayerCache::Hasher;
+
+// Everything of a quad that decides its pixels (with the node's world transform and alpha).
+void AddQuad(Hasher& hs, const DrawQuad& q) {
+    hs.Add(q.source);
+    if (q.texture) {
+        hs.Add(q.texture->Id());
+        hs.Add(q.texture->Version());
+    }
+    if (q.source == DrawQuad::Source::Text) {
+        hs.Add(q.run.text);
+        hs.Add(q.run.pixelSize);
+        hs.Add(q.run.wrapWidth);
+        hs.Add(q.run.align);
+        hs.Add(q.run.style);
+    }
+    hs.Add(q.texels);
+    hs.Add(q.local);
+    hs.Add(q.color);
+    if (q.material) {
+        hs.Add(static_cast<const void*>(q.material.get()));
+        hs.Add(q.material->kind);
+        hs.Add(q.material->Version());
+    }
+    hs.Add(q.part);
+    if (q.part) {
+        hs.Add(q.picture);
+        hs.Add(q.pictureTexels);
+    }
+    hs.Add(q.fan.size());
+    for (const Vector2& v : q.fan)
+        hs.Add(v);
+}
 } // namespace
 
 namespace {
@@ -688,8 +731,8 @@ bool ReadNode(GameObject& go, bool isStart, float& alpha, NodeParts& out) {
 }
 } // namespace
 
-// Hashes everything that decides the pixels of each subtree (graphics, their pictures and versions,
-// colours, inherited alpha, world transforms, masks), mirroring DrawNode's walk.
+// Hashes everything that decides the pixels of each subtree (the graphics' draw lists, inherited alpha,
+// world transforms, masks), mirroring DrawNode's walk, and records what each node draws for the damage.
 Renderer::NodeSignature Renderer::Signature(GameObject& go, float alpha, bool isStart, const Rect* clip) {
     NodeSignature sig;
     if (!go.activeInHierarchy()) return sig;
@@ -725,45 +768,10 @@ Renderer::NodeSignature Renderer::Signature(GameObject& go, float alpha, bool is
     }
     if (alpha > 0 && (!mask || mask->showMaskGraphic)) {
         for (const Graphic* g : graphics) {
-            hs.Add(static_cast<const void*>(g));
-            hs.Add(g->DrawColor());
-            if (g->material) {
-                hs.Add(static_cast<const void*>(g->material.get()));
-                hs.Add(g->material->kind);
-                hs.Add(g->material->Version());
-            }
-            if (auto* image = dynamic_cast<const Image*>(g)) {
-                hs.Add(image->type);
-                hs.Add(image->fillMethod);
-                hs.Add(image->fillOrigin);
-                hs.Add(image->fillClockwise);
-                hs.Add(image->fillAmount);
-                hs.Add(image->preserveAspect);
-                if (const Sprite* sp = image->sprite.get()) {
-                    hs.Add(static_cast<const void*>(sp));
-                    hs.Add(sp->textureRect);
-                    hs.Add(sp->size);
-                    hs.Add(sp->trimOffset);
-                    if (sp->texture) {
-                        hs.Add(sp->texture->Id());
-                        hs.Add(sp->texture->Version());
-                    }
-                }
-            } else if (auto* raw = dynamic_cast<const RawImage*>(g)) {
-                hs.Add(raw->uvRect);
-                if (raw->texture) {
-                    hs.Add(raw->texture->Id());
-                    hs.Add(raw->texture->Version());
-                }
-            } else if (auto* text = dynamic_cast<const Text*>(g)) {
-                hs.Add(text->text);
-                hs.Add(text->fontSize);
-                hs.Add(text->fontStyle);
-                hs.Add(text->alignment);
-                hs.Add(text->horizontalOverflow);
-                hs.Add(text->verticalOverflow);
-                hs.Add(text->lineSpacing);
-            }
+            const DrawList& list = g->DrawListFor(pass_, raster_.get());
+            hs.Add(list.count);
+            for (const DrawQuad& q : list)
+                AddQuad(hs, q);
             ++sig.graphics;
             grow(rt.resolvedWorldRect);
             // A text may overflow its rectangle: where it ends is the font's business.
@@ -785,7 +793,7 @@ Renderer::NodeSignature Renderer::Signature(GameObject& go, float alpha, bool is
         Rect shown = any ? bounds : Rect{};
         if (clip && any) shown = shown.Intersect(*clip);
         const SDL_Rect px = any ? ScreenRect(shown, height_) : SDL_Rect{0, 0, 0, 0};
-        drawing_[go.GetInstanceID()] = {dh.h, {px.x, px.y, px.w, px.h}};
+        damage_.Record(go.GetInstanceID(), dh.h, {px.x, px.y, px.w, px.h});
     }
     ++drawOrder_;
     Rect childClip;
@@ -939,7 +947,7 @@ bool Renderer::ComposeLayer(GameObject& go, const Walk& parent, LayerCache::Laye
 
 void Renderer::SetLayerCaching(bool on) {
     layerCache_ = on;
-    redrawAll_ = true;
+    damage_.RedrawAll();
     if (!on) ClearLayers();
 }
 
@@ -965,116 +973,10 @@ void Renderer::DrawNode(GameObject& go, const Walk& parent, bool isStart, bool b
     RectTransform& rt = go.transform();
     const float h = static_cast<float>(height_);
     if (from == 0 && walk.alpha > 0 && (!mask || mask->showMaskGraphic)) {
-        for (Graphic* g : graphics) {
-            GraphicDrawer d{*this, renderer_, h, rt.resolvedWorld, originX_, originY_};
-            const Color color = g->DrawColor();
-            const Rect rect = rt.resolvedRect;
-            if (auto* image = dynamic_cast<Image*>(g)) {
-                const bool plain = !image->sprite || !image->sprite->texture;
-                if (plain && (image->type == Image::Type::Simple || image->FillAmount() >= 1)) {
-                    d.SolidRect(rect, color, walk.alpha);
-                    continue;
-                }
-                // A filled image without a sprite fills with white, like one with a white picture.
-                static const std::shared_ptr<Sprite> white = Sprite::FromTexture(
-                    std::make_shared<Texture2D>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255}));
-                const auto& sprite = plain ? white : image->sprite;
-                const Rect& tr = sprite->textureRect;
-                Rect dst = image->PictureRect(*sprite, rect);
-                SDL_Rect src{static_cast<int>(tr.x), static_cast<int>(tr.y), static_cast<int>(tr.width),
-                             static_cast<int>(tr.height)};
-                auto drawable = textures_->Get(sprite->texture, g->material, color);
-                if (!drawable.texture) continue;
-                if (image->type == Image::Type::Filled) {
-                    const Rect wholeDst = dst;
-                    const SDL_Rect wholeSrc = src;
-                    const float f = image->FillAmount();
-                    if (f <= 0) continue;
-                    switch (image->fillMethod) {
-                    case Image::FillMethod::Horizontal:
-                    case Image::FillMethod::Vertical: {
-                        Rect part = dst;
-                        Rect texels{static_cast<float>(src.x), static_cast<float>(src.y),
-                                    static_cast<float>(src.w), static_cast<float>(src.h)};
-                        image->LinearFillPart(part, texels);
-                        const SDL_Rect shown{static_cast<int>(texels.x), static_cast<int>(texels.y),
-                                             static_cast<int>(texels.width), static_cast<int>(texels.height)};
-                        d.Quad(drawable, color, walk.alpha, shown, part, &wholeDst, &wholeSrc);
-                        continue;
-                    }
-                    default: {
-                        if (f >= 1) break;
-                        const Image::RadialSweep sweep = image->Radial(dst);
-                        std::vector<Vector2> pts = RadialFan(dst, sweep.centre, sweep.start, sweep.sweep);
-                        int tw = 0, th = 0;
-                        SDL_QueryTexture(drawable.texture, nullptr, nullptr, &tw, &th);
-                        std::vector<SDL_FPoint> uv;
-                        uv.reserve(pts.size());
-                        for (const Vector2& p : pts) {
-                            const float u = dst.width > 0 ? (p.x - dst.x) / dst.width : 0;
-                            const float v = dst.height > 0 ? (dst.yMax() - p.y) / dst.height : 0;
-                            uv.push_back({(src.x + u * src.w) / tw, (src.y + v * src.h) / th});
-                        }
-                        Uint8 cr = 255, cg = 255, cb = 255;
-                        if (!drawable.colorBaked) cr = color.r, cg = color.g, cb = color.b;
-                        const auto a = static_cast<Uint8>(
-                            std::clamp(color.a / 255.0f * walk.alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
-                        SDL_SetTextureColorMod(drawable.texture, 255, 255, 255);
-                        SDL_SetTextureAlphaMod(drawable.texture, 255);
-                        SDL_SetTextureBlendMode(drawable.texture, SDL_BLENDMODE_BLEND);
-                        d.Fan(drawable.texture, pts, uv, SDL_Color{cr, cg, cb, a});
-                        continue;
-                    }
-                    }
-                }
-                d.Quad(drawable, color, walk.alpha, src, dst);
-            } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
-                if (!raw->texture) {
-                    d.SolidRect(rect, color, walk.alpha);
-                    continue;
-                }
-                auto drawable = textures_->Get(raw->texture, g->material, color);
-                if (!drawable.texture) continue;
-                const Rect texels = raw->TexelRect();
-                const SDL_Rect src{static_cast<int>(texels.x), static_cast<int>(texels.y),
-                                   static_cast<int>(texels.width), static_cast<int>(texels.height)};
-                if (src.w <= 0 || src.h <= 0) continue;
-                d.Quad(drawable, color, walk.alpha, src, rect);
-            } else if (auto* text = dynamic_cast<Text*>(g)) {
-                if (text->text.empty() || !text_->Available()) continue;
-                const float scale = std::sqrt(std::fabs(rt.resolvedWorld.Determinant()));
-                if (scale <= 0) continue;
-                const int px = static_cast<int>(std::lround(text->fontSize * scale));
-                const int wrap = text->horizontalOverflow == HorizontalWrapMode::Wrap
-                                     ? std::max(1, static_cast<int>(std::floor(rect.width * scale)))
-                                     : 0;
-                // Glyphs are one colour with coverage in alpha, so a material acts on that colour.
-                Color textColor = color;
-                if (g->material && g->material->kind != Material::Kind::Default) {
-                    std::uint8_t one[4] = {color.r, color.g, color.b, 255};
-                    PixelOps::ApplyMaterial(one, 1, g->material.get());
-                    textColor = {
-                        one[0], one[1], one[2],
-                        static_cast<std::uint8_t>((static_cast<unsigned>(color.a) * one[3] + 127) / 255)};
-                }
-                const Color rgb{textColor.r, textColor.g, textColor.b, 255};
-                auto rendered = text_->Get(text->text, px, rgb, wrap, LineAlignOf(text->alignment),
-                                           TtfStyle(text->fontStyle));
-                if (!rendered.texture) continue;
-                SDL_Rect src{0, 0, rendered.width, rendered.height};
-                if (text->verticalOverflow == VerticalWrapMode::Truncate) {
-                    // Whole lines only, as many as fit (at least one).
-                    const int line = std::max(1, text_->LineHeight(px));
-                    const int fit = std::max(1, static_cast<int>(rect.height * scale) / line) * line;
-                    src.h = std::min(src.h, fit);
-                }
-                const float w = src.w / scale, hh = src.h / scale;
-                const float x = rect.x + (rect.width - w) * AnchorColumn(text->alignment);
-                const float top = rect.yMax() - (rect.height - hh) * AnchorRow(text->alignment);
-                TextureCache::Drawable drawable{rendered.texture, false, true};
-                d.Quad(drawable, textColor, walk.alpha, src, Rect{x, top - hh, w, hh});
-            }
-        }
+        GraphicDrawer d{*this, renderer_, h, rt.resolvedWorld, originX_, originY_};
+        for (Graphic* g : graphics)
+            for (const DrawQuad& q : g->DrawListFor(pass_, raster_.get()))
+                d.Submit(q, walk.alpha);
     }
     if (go.Children().size() > from) DrawChildren(go, walk, parent, mask, from, childEnd);
     if (field && walk.alpha > 0 && childEnd == kAllChildren) DrawCaret(*field, walk.alpha);

@@ -2,7 +2,9 @@
 // Draws the UI of a scene with SDL_Renderer, to a window or to an off-screen target, with the same
 // code. Each root canvas (Canvas::SortedCanvases) is drawn parent before children, siblings in order,
 // using the world transforms Layout::Resolve stored (call it first, with Measurer(); the app host does).
-// Images are tinted by colour multiply; alpha is the colour's alpha times the canvas groups'; masks clip
+// Each graphic's draw list (Graphic::FillDrawList: quads of colour, texels or text runs) is mapped
+// through its world transform and submitted; what the quads mean is the graphics' business. Quads are
+// tinted by colour multiply; alpha is the colour's alpha times the canvas groups'; masks clip
 // their children to their rectangle; rotation and negative scale (mirroring) are honoured; materials (grey,
 // HSV adjust) draw from a cached copy of the texture. Pictures are uploaded once and texts rendered once
 // (see TextureCache, TextRenderer); Stats() counts both so a steady frame can be checked to do neither.
@@ -13,6 +15,7 @@
 // cached, and it needs no EGL. Gles2 is kept selectable (SDL_VIDEODRIVER=offscreen) for comparison.
 // Main thread only.
 #include "platform/core/Math.h"
+#include "platform/render/DamageTracker.h"
 #include "platform/render/LayerCache.h"
 #include "platform/resources/PngCodec.h"
 
@@ -110,7 +113,6 @@ private:
     void BeforeDraw(const SDL_Rect* area, bool opaque);
     void UpdateStretchBudget();
     void DrawRoots(const std::vector<GameObject*>& roots);
-    bool Damage();
     void DrawCanvas(GameObject& root);
     struct Walk;
     static constexpr std::size_t kAllChildren = static_cast<std::size_t>(-1);
@@ -140,23 +142,14 @@ private:
     LayerCache layers_;
 
     // With cached layers, a frame redraws only the pixels of what changed since the frame before (the
-    // target keeps the rest): per node, a hash of what it draws itself and the pixels it covers.
-    struct PixelRect {
-        int x = 0, y = 0, w = 0, h = 0; // screen pixels, y down (an SDL_Rect)
-    };
-    struct Drawn {
-        std::uint64_t hash = 0;
-        PixelRect bounds;
-    };
-    std::unordered_map<std::uint64_t, Drawn> drawn_, drawing_;
+    // target keeps the rest). Signature records what each node draws; DrawRoots clips to the damage.
+    DamageTracker damage_;
     std::uint64_t drawOrder_ = 0;
-    bool redrawAll_ = true;
-    Color drawnClear_{0, 0, 0, 0};
     bool frameClipped_ = false;
     // False while walking an unchanged frame: nothing is drawn into the target (layers still compose).
     bool submit_ = true;
     bool Submitting() const { return submit_ || composing_; }
-    PixelRect frameClipPixels_;
+    DamageTracker::PixelRect frameClipPixels_;
     SDL_Rect FrameClip() const;
 
     RenderBackend backend_ = RenderBackend::Software;
@@ -173,6 +166,9 @@ private:
     std::unique_ptr<TextRenderer> text_;
     struct FontMeasurer;
     std::unique_ptr<FontMeasurer> measurer_;
+    struct RunRaster;
+    std::unique_ptr<RunRaster> raster_;
+    std::uint64_t pass_ = 0; // the drawing pass of graphics' draw lists (see Graphic::DrawListFor)
     Stats stats_;
     friend struct GraphicDrawer;
 };

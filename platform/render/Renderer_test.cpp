@@ -164,7 +164,14 @@ TEST_F(RendererTest, FilledImagesShowTheirShare) {
     r->fillMethod = Image::FillMethod::Radial360;
     r->fillOrigin = 0;
     r->fillAmount = 0.25f;
+    // Without a sprite (a loading bar) the share is the colour: a quarter shows a quarter.
+    Image* bar = AddImage(canvas, "bar", 20, 30, 40, 36, Color{255, 0, 0, 255});
+    bar->type = Image::Type::Filled;
+    bar->fillMethod = Image::FillMethod::Horizontal;
+    bar->fillAmount = 0.25f;
     Frame();
+    EXPECT_COLOR(Pixel(21, 33), (Color{255, 0, 0, 255}));
+    EXPECT_COLOR(Pixel(30, 33), (Color{0, 0, 0, 255}));
     EXPECT_COLOR(Pixel(4, 5), Color::White());
     EXPECT_COLOR(Pixel(15, 5), (Color{0, 0, 0, 255}));
     EXPECT_COLOR(Pixel(30, 2), Color::White());

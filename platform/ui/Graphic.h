@@ -2,10 +2,14 @@
 // Base of everything the renderer draws (Image, RawImage, Text). The colour drawn is DrawColor():
 // `color` multiplied by the transition tint a Selectable sets, times the canvas groups' alpha (the
 // renderer applies those while it walks the tree, see CanvasGroup::GroupAlpha).
+// Each graphic describes what it draws as a DrawList (FillDrawList); the renderer submits that list and
+// the layer cache hashes it, so the meaning of a graphic's settings lives in the graphic alone.
 #include "platform/core/Material.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/ui/DrawList.h"
 
+#include <cstdint>
 #include <memory>
 
 class TextMeasurer;
@@ -31,4 +35,26 @@ public:
     // Texts measure with the measurer layout was given; pictures ignore it.
     virtual float preferredWidth(const TextMeasurer&) const { return 0; }
     virtual float preferredHeight(const TextMeasurer&) const { return 0; }
+
+    // Fills `out` (emptied first) with what the graphic draws now, in its local units, from its settings
+    // and the last resolved layout. `raster` places texts; without one a text draws nothing. The base
+    // draws nothing.
+    virtual void FillDrawList(DrawList& out, TextRaster* raster) const;
+    // The list of drawing pass `pass` (a number the renderer takes afresh for every frame), filled on the
+    // first call of the pass: the layer cache and the drawing walk of one frame read the same quads.
+    const DrawList& DrawListFor(std::uint64_t pass, TextRaster* raster) const;
+
+private:
+    // Not copied with the component: a clone fills its own list.
+    struct Slot {
+        DrawList list;
+        std::uint64_t pass = 0;
+        Slot() = default;
+        Slot(const Slot&) {}
+        Slot& operator=(const Slot&) {
+            pass = 0;
+            return *this;
+        }
+    };
+    mutable Slot drawn_;
 };

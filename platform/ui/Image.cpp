@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 void Image::SetNativeSize() {
     if (!sprite) return;
@@ -15,30 +16,66 @@ void Image::SetNativeSize() {
 namespace {
 constexpr float kPi = 3.14159265358979f;
 
-// Whether a point of the picture rectangle `dst` lies in the part a filled image shows, as the
-// renderer cuts it.
-bool InsideFill(const Image& image, const Rect& dst, Vector2 p) {
-    const float f = image.FillAmount();
-    if (f <= 0) return false;
-    if (f >= 1) return true;
-    switch (image.fillMethod) {
-    case Image::FillMethod::Horizontal:
-        return image.fillOrigin == Image::OriginRight ? p.x >= dst.xMax() - dst.width * f
-                                                      : p.x <= dst.x + dst.width * f;
-    case Image::FillMethod::Vertical:
-        return image.fillOrigin == Image::OriginTop ? p.y >= dst.yMax() - dst.height * f
-                                                    : p.y <= dst.y + dst.height * f;
-    default:
-        break;
+// The part of a rectangle a radial fill shows: a fan from `centre` sweeping `sweep` degrees
+// (negative: clockwise) from `start`, cut by the rectangle's edges.
+void RadialFan(Rect r, Vector2 centre, float startDeg, float sweepDeg, std::vector<Vector2>& pts) {
+    pts.push_back(centre);
+    auto boundary = [&](float deg) {
+        const float rad = deg * kPi / 180.0f;
+        const float dx = std::cos(rad), dy = std::sin(rad);
+        float t = 1e30f;
+        if (dx > 1e-6f) t = std::min(t, (r.xMax() - centre.x) / dx);
+        if (dx < -1e-6f) t = std::min(t, (r.x - centre.x) / dx);
+        if (dy > 1e-6f) t = std::min(t, (r.yMax() - centre.y) / dy);
+        if (dy < -1e-6f) t = std::min(t, (r.y - centre.y) / dy);
+        if (t > 1e29f) t = 0;
+        return Vector2{centre.x + dx * t, centre.y + dy * t};
+    };
+    // Corner directions inside the sweep, so the fan follows the rectangle's outline.
+    float angles[6] = {0};
+    int n = 1;
+    const Vector2 corners[4] = {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
+    for (const Vector2& c : corners) {
+        float a = std::atan2(c.y - centre.y, c.x - centre.x) * 180.0f / kPi - startDeg;
+        if (sweepDeg < 0) a = -a;
+        a = std::fmod(std::fmod(a, 360.0f) + 360.0f, 360.0f);
+        if (a > 0 && a < std::fabs(sweepDeg)) angles[n++] = a;
     }
-    const Image::RadialSweep r = image.Radial(dst);
-    const Vector2 centre = r.centre;
-    const float start = r.start, sweep = r.sweep;
-    if (p.x == centre.x && p.y == centre.y) return true;
-    float a = std::atan2(p.y - centre.y, p.x - centre.x) * 180.0f / kPi - start;
-    if (sweep < 0) a = -a;
-    a = std::fmod(std::fmod(a, 360.0f) + 360.0f, 360.0f);
-    return a <= std::fabs(sweep);
+    angles[n++] = std::fabs(sweepDeg);
+    std::sort(angles, angles + n);
+    const float dir = sweepDeg < 0 ? -1.0f : 1.0f;
+    for (int i = 0; i < n; ++i)
+        pts.push_back(boundary(startDeg + dir * angles[i]));
+}
+
+// A filled image without a sprite fills with white, like one with a white picture.
+const Sprite& WhiteSprite() {
+    static const std::shared_ptr<Sprite> white =
+        Sprite::FromTexture(std::make_shared<Texture2D>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255}));
+    return *white;
+}
+
+Rect Whole(const Rect& r) {
+    return {static_cast<float>(static_cast<int>(r.x)), static_cast<float>(static_cast<int>(r.y)),
+            static_cast<float>(static_cast<int>(r.width)), static_cast<float>(static_cast<int>(r.height))};
+}
+
+bool InsideClosed(const Rect& r, Vector2 p) {
+    return p.x >= r.x && p.x <= r.xMax() && p.y >= r.y && p.y <= r.yMax();
+}
+
+// Whether `p` lies in the fan around fan[0] (edges included).
+bool InsideFan(const std::vector<Vector2>& fan, Vector2 p) {
+    auto cross = [](Vector2 o, Vector2 a, Vector2 b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    for (std::size_t i = 1; i + 1 < fan.size(); ++i) {
+        const Vector2 a = fan[0], b = fan[i], c = fan[i + 1];
+        const float d1 = cross(a, b, p), d2 = cross(b, c, p), d3 = cross(c, a, p);
+        const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
+        if (!(neg && pos)) return true;
+    }
+    return false;
 }
 } // namespace
 
@@ -119,29 +156,85 @@ void Image::LinearFillPart(Rect& dst, Rect& src) const {
     }
 }
 
+void Image::FillDrawList(DrawList& out, TextRaster*) const {
+    out.Clear();
+    const Rect rect = transform().resolvedRect;
+    const Color color = DrawColor();
+    const bool plain = !sprite || !sprite->texture;
+    if (plain && (type == Type::Simple || FillAmount() >= 1)) {
+        DrawQuad& q = out.Add();
+        q.local = rect;
+        q.color = color;
+        return;
+    }
+    const Sprite& shown = plain ? WhiteSprite() : *sprite;
+    const Rect dst = PictureRect(shown, rect);
+    const Rect src = Whole(shown.textureRect);
+    const float f = FillAmount();
+    if (type == Type::Filled && f <= 0) return;
+    DrawQuad& q = out.Add();
+    q.source = DrawQuad::Source::Texture;
+    q.texture = shown.texture;
+    q.material = material;
+    q.color = color;
+    q.local = dst;
+    q.texels = src;
+    q.picture = dst;
+    q.pictureTexels = src;
+    if (type != Type::Filled) return;
+    if (fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical) {
+        LinearFillPart(q.local, q.texels);
+        q.texels = Whole(q.texels);
+        q.part = true;
+        // Without a sprite the share is a plain rectangle: cutting whole texels of the one-texel stand-in
+        // would show nothing up to half (a loading bar that stays empty, then jumps).
+        if (plain) {
+            q.source = DrawQuad::Source::Solid;
+            q.texture.reset();
+            q.material.reset();
+        }
+        return;
+    }
+    if (f >= 1) return;
+    const RadialSweep sweep = Radial(dst);
+    RadialFan(dst, sweep.centre, sweep.start, sweep.sweep, q.fan);
+    q.fanTexels.reserve(q.fan.size());
+    for (const Vector2& p : q.fan) {
+        const float u = dst.width > 0 ? (p.x - dst.x) / dst.width : 0;
+        const float v = dst.height > 0 ? (dst.yMax() - p.y) / dst.height : 0;
+        q.fanTexels.push_back({src.x + u * src.width, src.y + v * src.height});
+    }
+}
+
 bool Image::IsRaycastLocationValid(Vector2 p) const {
     const float threshold = alphaHitTestMinimumThreshold;
     if (threshold <= 0) return true;
-    const Rect rect = transform().resolvedRect;
-    const bool hasPicture = sprite && sprite->texture;
-    if (!hasPicture) return type != Type::Filled || InsideFill(*this, rect, p);
-    const Rect& tr = sprite->textureRect;
-    const Rect dst = PictureRect(*sprite, rect);
-    if (dst.width <= 0 || dst.height <= 0 || p.x < dst.x || p.x > dst.xMax() || p.y < dst.y ||
-        p.y > dst.yMax())
-        return false;
-    if (type == Type::Filled && !InsideFill(*this, dst, p)) return false;
-    const Texture2D& tex = *sprite->texture;
-    // Texel rows run top to bottom; a point on the far edge belongs to the last texel.
-    const float u = (p.x - dst.x) / dst.width, v = (dst.yMax() - p.y) / dst.height;
-    const int xLo = std::max(static_cast<int>(std::floor(tr.x)), 0);
-    const int yLo = std::max(static_cast<int>(std::floor(tr.y)), 0);
-    const int xHi = std::min(static_cast<int>(std::ceil(tr.xMax())), tex.Width()) - 1;
-    const int yHi = std::min(static_cast<int>(std::ceil(tr.yMax())), tex.Height()) - 1;
-    if (xHi < xLo || yHi < yLo) return false;
-    const int tx = std::clamp(static_cast<int>(std::floor(tr.x + u * tr.width)), xLo, xHi);
-    const int ty = std::clamp(static_cast<int>(std::floor(tr.y + v * tr.height)), yLo, yHi);
-    const std::uint8_t alpha =
-        tex.Pixels()[(static_cast<std::size_t>(ty) * static_cast<std::size_t>(tex.Width()) + tx) * 4 + 3];
-    return alpha / 255.0f >= threshold;
+    // What is drawn is what is hit: the quads of the draw list, sampled where they are.
+    DrawList list;
+    FillDrawList(list, nullptr);
+    for (const DrawQuad& q : list) {
+        if (q.fan.empty() ? !InsideClosed(q.local, p) : !InsideFan(q.fan, p)) continue;
+        if (q.source == DrawQuad::Source::Solid) return true;
+        if (q.source != DrawQuad::Source::Texture || !q.texture) continue;
+        // Sampled through the whole picture, so a fill's part reads the texels it shows.
+        const Rect& dst = q.picture;
+        const Rect& tr = q.pictureTexels;
+        if (dst.width <= 0 || dst.height <= 0) continue;
+        const Texture2D& tex = *q.texture;
+        // Texel rows run top to bottom; a point on the far edge belongs to the last texel.
+        const float u = (p.x - dst.x) / dst.width, v = (dst.yMax() - p.y) / dst.height;
+        const int xLo = std::max(static_cast<int>(tr.x), 0), yLo = std::max(static_cast<int>(tr.y), 0);
+        const int xHi = std::min(static_cast<int>(tr.xMax()), tex.Width()) - 1;
+        const int yHi = std::min(static_cast<int>(tr.yMax()), tex.Height()) - 1;
+        if (xHi < xLo || yHi < yLo ||
+            tex.Pixels().size() <
+                static_cast<std::size_t>(tex.Width()) * static_cast<std::size_t>(tex.Height()) * 4)
+            continue;
+        const int tx = std::clamp(static_cast<int>(std::floor(tr.x + u * tr.width)), xLo, xHi);
+        const int ty = std::clamp(static_cast<int>(std::floor(tr.y + v * tr.height)), yLo, yHi);
+        const std::uint8_t alpha =
+            tex.Pixels()[(static_cast<std::size_t>(ty) * static_cast<std::size_t>(tex.Width()) + tx) * 4 + 3];
+        if (alpha / 255.0f >= threshold) return true;
+    }
+    return false;
 }

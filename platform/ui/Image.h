@@ -40,7 +40,13 @@ public:
     // rectangle.
     bool IsRaycastLocationValid(Vector2 localPoint) const;
 
-    // What the settings mean for drawing, shared by the renderer and the hit test:
+    // What the image draws: one quad of the picture where PictureRect puts it (a plain rectangle of
+    // the colour without a sprite), cut to its share when filled (a clipped part of the picture for a
+    // horizontal or vertical fill, a fan for a radial one); nothing when the fill is empty.
+    void FillDrawList(DrawList& out, TextRaster* raster) const override;
+
+    // What the settings mean for drawing, used by FillDrawList (and so by the hit test, which reads the
+    // same quads):
     // Where the cropped pixels of `shown` (the sprite, or a stand-in) lie inside `rect` (local, y up):
     // its untrimmed box mapped onto the rectangle (letterboxed and centred with preserveAspect), the
     // cropped part at its trim offset. Zero-sized when the box or the rectangle is empty.

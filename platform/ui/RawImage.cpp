@@ -22,3 +22,19 @@ Rect RawImage::TexelRect() const {
     return {std::round(u0 * tw), std::round((1 - v1) * th), std::round((u1 - u0) * tw),
             std::round((v1 - v0) * th)};
 }
+
+void RawImage::FillDrawList(DrawList& out, TextRaster*) const {
+    out.Clear();
+    const Rect texels = TexelRect();
+    if (texture && (texels.width <= 0 || texels.height <= 0)) return;
+    DrawQuad& q = out.Add();
+    q.local = transform().resolvedRect;
+    q.color = DrawColor();
+    if (!texture) return;
+    q.source = DrawQuad::Source::Texture;
+    q.texture = texture;
+    q.material = material;
+    q.texels = texels;
+    q.picture = q.local;
+    q.pictureTexels = texels;
+}

@@ -18,6 +18,9 @@ public:
     // The texels uvRect shows (whole numbers, origin top-left), uvRect clamped to the texture; empty
     // without a texture.
     Rect TexelRect() const;
+    // One quad of TexelRect() over the whole rectangle (a plain rectangle of the colour without a
+    // texture; nothing when uvRect shows no texel).
+    void FillDrawList(DrawList& out, TextRaster* raster) const override;
 
     float preferredWidth(const TextMeasurer&) const override {
         return texture ? texture->Width() * uvRect.width : 0;

@@ -44,6 +44,11 @@ public:
     float preferredWidth(const TextMeasurer& measurer) const override;
     float preferredHeight(const TextMeasurer& measurer) const override;
 
+    // One quad of the text's run at the pixel size its world scale gives, placed in the rectangle by the
+    // alignment; a truncated text shows whole lines only (as many as fit, at least one). Nothing without
+    // a raster, for an empty text, or at zero scale.
+    void FillDrawList(DrawList& out, TextRaster* raster) const override;
+
     // A measurer that answers EstimateSize, for layout without a renderer (tools, tests). Stateless.
     static const TextMeasurer& Estimate();
     // The fallback: 0.55 em for narrow (ASCII) characters, 1 em for others, lines of 1.2 em.
