@@ -128,8 +128,11 @@ void SaveWindows::InitFilter() {
     filters.clear();
     ToggleGroup* group = content->GetComponent<ToggleGroup>();
     const int count = static_cast<int>(DressData::Instance().FilterVecList.size());
-    for (int i = 0; i < count; ++i)
-        filters.push_back(std::make_unique<FilterItem>(::Instantiate(*filterItem, content), group, i));
+    for (int i = 0; i < count; ++i) {
+        GameObject* view = ::Instantiate(*filterItem, content);
+        if (view) view->name = "FilterItem_" + std::to_string(i);
+        filters.push_back(std::make_unique<FilterItem>(view, group, i));
+    }
     // The neutral tile is the one on, matching the neutral overlay.
     if (!filters.empty())
         if (Toggle* t = filters.front()->toggle.Get()) t->SetIsOnWithoutNotify(true);

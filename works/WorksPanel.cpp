@@ -117,12 +117,18 @@ void WorksPanel::InitItem() {
     std::error_code ec;
     std::filesystem::create_directories(
         LocalDataManager::Instance().Store().BaseFolder() / ConstClass::MyAvatarDressData, ec);
+    // Tiles are named by their place ("WorksItem_0" is the newest), so scripts and tests can reach them.
+    auto tile = [&] {
+        GameObject* view = ::Instantiate(*worksItem, content);
+        if (view) view->name = "WorksItem_" + std::to_string(items.size());
+        return view;
+    };
     for (const WorkFile& work : ListWorks()) {
         std::shared_ptr<AvatarDressData> record = ReadWork(work);
         if (!record) continue;
-        items.push_back(std::make_unique<WorksItem>(::Instantiate(*worksItem, content), std::move(record)));
+        items.push_back(std::make_unique<WorksItem>(tile(), std::move(record)));
     }
-    items.push_back(std::make_unique<WorksItem>(::Instantiate(*worksItem, content), nullptr));
+    items.push_back(std::make_unique<WorksItem>(tile(), nullptr));
 }
 
 void WorksPanel::UpdateAllItem() {
