@@ -12,6 +12,8 @@
 #include "frame/LocalDataManager.h"
 #include "frame/PanelController.h"
 #include "frame/TrackingSDK.h"
+#include "monetisation/AdsController.h"
+#include "monetisation/IAds.h"
 #include "platform/core/Log.h"
 #include "platform/core/Material.h"
 #include "platform/core/Sprite.h"
@@ -200,6 +202,7 @@ void SaveWindows::PhotoCallBack() {
 }
 
 void SaveWindows::SavaCallBack() {
+    AdsController::AdsInstance().PlayInsertAds([] {}, "DressPanel", "save");
     TrackingSDK::Instance().EventTrack("zelta_click", "click_name", "photo2");
     if (!DressData::Instance().SaveDressData()) {
         // The window stays, so nothing the user made is lost and the failure is not shown as a save.

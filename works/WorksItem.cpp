@@ -6,6 +6,8 @@
 #include "frame/AssetPath.h"
 #include "frame/LoaderManager.h"
 #include "frame/PanelController.h"
+#include "monetisation/AdsController.h"
+#include "monetisation/IAds.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -53,6 +55,7 @@ void WorksItem::ShowWorksCallBack() {
         panels.Open("EditWindows", {data});
         return;
     }
+    AdsController::AdsInstance().PlayInsertAds([] {}, "WorksPanel", "photo1");
     DressData& dress = DressData::Instance();
     dress.isEdit = false;
     dress.SetInitialBodyData(false);
