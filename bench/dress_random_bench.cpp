@@ -50,6 +50,7 @@ struct DressScreen {
         LaunchSettings settings;
         settings.dataFolder = dir / "data";
         settings.configFolder = dir / "config";
+        settings.passAgeGate = true; // a fresh data folder would start at the age gate
         SaveStore::Default().SetBaseFolder(settings.dataFolder);
         host.emplace();
         if (!BootZandoro(host->host(), settings)) return;
