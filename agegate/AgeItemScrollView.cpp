@@ -43,8 +43,10 @@ void AgeItemScrollView::UpdatePosition(float position) {
     const float scale = scaleCurve.keys().empty() ? 1.0f : scaleCurve.Evaluate(position);
     transform().localScale = {scale, scale};
     if (Text* t = message.Get()) {
-        const float k =
-            colourCurve.keys().empty() ? 1.0f : std::clamp(colourCurve.Evaluate(position), 0.0f, 1.0f);
+        float k = colourCurve.keys().empty() ? 1.0f : std::clamp(colourCurve.Evaluate(position), 0.0f, 1.0f);
+        // In steps of an eighth: a text is drawn again for each colour it takes, so a moving wheel keeps
+        // to a few colours that stay drawn instead of a new one every frame.
+        k = std::round(k * 8) / 8;
         t->color = Mix(farColor, nearColor, k);
     }
     if (selected)
