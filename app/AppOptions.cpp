@@ -60,6 +60,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
         };
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--debug-ads") {
@@ -72,6 +74,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
             o.redDotTest = true;
         } else if (a == "--pass-age-gate") {
             o.passAgeGate = true;
+        } else if (a == "--window") {
+            o.window = true;
         } else if (a == "--fill-window") {
             o.fillWindow = true;
         } else if (a == "--size") {
@@ -95,7 +99,15 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
             return std::nullopt;
         }
     }
-    if (o.HasScript()) o.headless = true;
+    if (o.window && !o.HasScript()) {
+        error = "--window goes with --script (without a script the app opens a window anyway)";
+        return std::nullopt;
+    }
+    if (o.window && o.headless) {
+        error = "--window and --headless exclude each other";
+        return std::nullopt;
+    }
+    if (o.HasScript() && !o.window) o.headless = true;
     return o;
 }
 
@@ -103,11 +115,14 @@ std::string AppUsage() {
     return "Usage: zandoro [options]\n"
            "\n"
            "  --help             show this text and exit\n"
+           "  --version          print the version and the assets folder in use, then exit\n"
            "  --headless         run without a window, drawing off-screen\n"
            "  --size WxH         window or off-screen size in pixels (default: the 1080x1920\n"
            "                     reference layout, scaled to fit the screen when windowed)\n"
            "  --script FILE      run the app headless, driven by the actions in FILE, then exit\n"
            "                     (non-zero when an expectation fails or a path is not found)\n"
+           "  --window           with --script: run the script in a real window (the\n"
+           "                     accelerated renderer users get) instead of off-screen\n"
            "  --data-dir DIR     keep the private data (saved works, global data) in DIR\n"
            "  --debug-ads        use the test double instead of the ad service\n"
            "  --unlock-all       unlock every part\n"
@@ -122,5 +137,12 @@ std::string AppUsage() {
            "Script commands, one a line (# starts a comment):\n"
            "  wait SECONDS | frames N | tap PATH | tapxy X Y | drag PATH DX DY [SECONDS]\n"
            "  type TEXT | key Escape|Return|Backspace | shot FILE.png\n"
-           "  expect PATH active|inactive|text=TEXT | quit\n";
+           "  expect PATH active|inactive|text=TEXT | quit\n"
+           "Steps on the app's data (each reports one line on standard output):\n"
+           "  save-work | rename-work N|last NAME | unlock-part | set-pref KEY VALUE\n"
+           "  report-data [PREFKEY...] | check-data\n";
+}
+
+std::string AppVersionLine() {
+    return std::string("zandoro ") + ZD_VERSION + "\n";
 }

@@ -10,7 +10,9 @@ struct AppHostConfig;
 
 struct AppOptions {
     bool help = false;
-    // Off-screen rendering, no window (implied by --script).
+    // --version: print the name and version, then exit.
+    bool version = false;
+    // Off-screen rendering, no window (implied by --script unless --window is given).
     bool headless = false;
     // --size WxH; 0 x 0 when not given (the app host then picks its default).
     int width = 0;
@@ -33,6 +35,9 @@ struct AppOptions {
     // nearest portrait shape it is made for between bars.
     bool fillWindow = false;
 
+    // --window: with --script, run the script in a real window instead of off-screen.
+    bool window = false;
+
     bool HasScript() const { return !script.empty(); }
 
     // The options the process was started with (set by main before the first scene boots; all
@@ -52,3 +57,5 @@ AppHostConfig HostConfigFor(const AppOptions& options);
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error);
 // The text --help prints.
 std::string AppUsage();
+// The line --version prints: "zandoro " and the version the build was made as.
+std::string AppVersionLine();

@@ -25,6 +25,14 @@ TEST(AppOptions, EveryOptionIsRead) {
     EXPECT_TRUE(s->headless); // a script always runs headless
     EXPECT_EQ(s->script, "a b.script");
     EXPECT_TRUE(ParseAppOptions({"--help"}, err)->help);
+    EXPECT_TRUE(ParseAppOptions({"--version"}, err)->version);
+    EXPECT_EQ(AppVersionLine().rfind("zandoro ", 0), 0u);
+    auto w = ParseAppOptions({"--script", "j.script", "--window"}, err);
+    ASSERT_TRUE(w) << err;
+    EXPECT_FALSE(w->headless) << "a script in a real window";
+    EXPECT_FALSE(ParseAppOptions({"--window"}, err));
+    EXPECT_NE(err.find("--window goes with --script"), std::string::npos);
+    EXPECT_FALSE(ParseAppOptions({"--script", "j", "--window", "--headless"}, err));
     EXPECT_FALSE(ParseAppOptions({}, err)->headless);
     EXPECT_NE(AppUsage().find("--unlock-all"), std::string::npos);
 }

@@ -1,12 +1,16 @@
 // The zandoro executable: parses the command line, opens the app host (a window, or headless) and
 // boots the first scene; with --script it drives the app from a script and exits with its result.
 #include "app/AppOptions.h"
+#include "app/AppScriptSteps.h"
 #include "app/Boot.h"
+#include "app/InstallLayout.h"
 #include "platform/apphost/AppHost.h"
+#include "platform/resources/Resources.h"
 #include "platform/storage/AppFolders.h"
 #include "platform/testing/Script.h"
 #include "platform/testing/TestHost.h"
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -40,13 +44,22 @@ int main(int argc, char** argv) {
         std::cout << AppUsage();
         return 0;
     }
+    // An installed copy reads the assets installed beside it; $ZD_ASSETS_DIR still names others.
+    if (const char* env = std::getenv("ZD_ASSETS_DIR"); !env || !*env)
+        if (auto assets = InstallLayout::InstalledAssetsFolder(InstallLayout::ExecutableFolder()))
+            Resources::SetRoot(assets->string());
+    if (options->version) {
+        std::cout << AppVersionLine() << "assets " << Resources::Root() << "\n";
+        return 0;
+    }
     AppOptions::SetCurrent(*options);
     if (!options->dataDir.empty()) AppFolders::SetDataFolder(options->dataDir);
 
     if (options->HasScript()) {
+        RegisterAppScriptSteps();
         AppHostConfig config = HostConfigFor(*options);
         config.handleSignals = false;
-        TestHost test(config);
+        TestHost test(config, 1.0 / 60.0, options->window);
         if (!test.host().Ok()) return 2;
         if (!Boot(test.host(), *options)) return 1;
         test.Frame();

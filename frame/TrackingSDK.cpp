@@ -44,6 +44,7 @@ void TrackingSDK::InitAnalytics() {
     AnalyticsOptions options;
     options.folder = AppFolders::DataFolder() / "analytics";
     options.collectorUrl = SdkSettings::AnalyticsCollectorUrl(PrefsData::Instance().prefs());
+    options.apiKey = SdkSettings::AnalyticsApiKey(PrefsData::Instance().prefs());
     InitAnalytics(options);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/JsonGuard.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/AnalyticsQueue.h"
+#include "platform/sdk/CaptureBatch.h"
 #include "platform/sdk/HttpPoster.h"
 #include "platform/storage/AppFolders.h"
 #include "platform/storage/AtomicFile.h"
@@ -109,6 +110,7 @@ struct AnalyticsService::Impl {
     bool blocked = false;
 
     std::unique_ptr<HttpPoster> poster;
+    std::string endpoint;
     std::uint64_t batchId = 0;
     bool uploading = false;
     std::set<std::string> inFlight;
@@ -187,7 +189,7 @@ struct AnalyticsService::Impl {
             Log::Error("analytics profile: " + error);
     }
 
-    bool Enqueue(const char* type, std::string_view eventName, Json properties) {
+    bool Enqueue(const char* type, std::string_view eventName, Json properties, Json sums = nullptr) {
         nlohmann::ordered_json rec = nlohmann::ordered_json::object(); // the id first, see AnalyticsQueue
         std::string id = RandomId();
         rec["id"] = id;
@@ -196,6 +198,7 @@ struct AnalyticsService::Impl {
         rec["time"] = UtcNow();
         rec["distinct_id"] = distinctId;
         rec["properties"] = std::move(properties);
+        if (!sums.is_null()) rec["sums"] = std::move(sums);
         return queue->Append(std::move(id), Dump(rec));
     }
 
@@ -239,11 +242,15 @@ AnalyticsService::AnalyticsService(AnalyticsOptions options) : impl_(std::make_u
     impl_->LoadProfile();
     const std::string& url = impl_->opt.collectorUrl;
     if (!url.empty()) {
-        if (HttpPoster::IsAcceptedUrl(url)) {
-            impl_->poster = std::make_unique<HttpPoster>();
-        } else {
+        if (!HttpPoster::IsAcceptedUrl(url)) {
             Log::Error("analytics: the collector address is not an http or https address (" +
                        HttpPoster::Redacted(url) + "); events stay on this machine");
+        } else if (impl_->opt.apiKey.empty()) {
+            Log::Error("analytics: a collector address is set (" + HttpPoster::Redacted(url) +
+                       ") but no API key; events stay on this machine");
+        } else {
+            impl_->poster = std::make_unique<HttpPoster>();
+            impl_->endpoint = CaptureBatch::EndpointFor(url);
         }
     }
     if (impl_->opt.batchSize == 0) impl_->opt.batchSize = 1;
@@ -296,6 +303,8 @@ bool AnalyticsService::UserAdd(std::string_view propertiesJson) {
         }
     }
     Json& user = impl_->profile["user"];
+    // The collector's API has no increment: it is sent the sums the profile reaches.
+    Json sums = Json::object();
     for (auto& [k, v] : props->items()) {
         if (user.contains(k) && !user[k].is_number()) {
             Log::Warning("analytics: user add skipped \"" + k +
@@ -303,9 +312,10 @@ bool AnalyticsService::UserAdd(std::string_view propertiesJson) {
             continue;
         }
         user[k] = SaturatedSum(user.contains(k) ? user[k] : Json(0), v);
+        sums[k] = user[k];
     }
     impl_->SaveProfile();
-    return impl_->Enqueue("user_add", {}, std::move(*props));
+    return impl_->Enqueue("user_add", {}, std::move(*props), std::move(sums));
 }
 
 void AnalyticsService::EnableAutoTrack(AutoTrackEvents events) {
@@ -362,7 +372,7 @@ void AnalyticsService::Pump() {
             double delay =
                 std::min(m.opt.retryMaxSeconds, m.opt.retryBaseSeconds * std::pow(2.0, m.failures - 1));
             m.nextAttempt = now + delay;
-            Log::Warning("analytics: the collector " + HttpPoster::Redacted(m.opt.collectorUrl) +
+            Log::Warning("analytics: the collector " + HttpPoster::Redacted(m.endpoint) +
                          (r->status ? " answered " + std::to_string(r->status)
                                     : " could not be reached (" + r->error + ")") +
                          "; " + std::to_string(m.queue->Size()) + " events kept, next try in " +
@@ -371,17 +381,15 @@ void AnalyticsService::Pump() {
         m.inFlight.clear();
     }
     if (m.uploading || m.queue->Size() == 0 || now < m.nextAttempt) return;
-    std::string body = "[";
-    std::size_t n = 0;
+    std::vector<std::string> lines;
     for (const auto& rec : m.queue->Records()) {
-        if (n == m.opt.batchSize) break;
-        if (n++) body += ',';
-        body += rec.line;
+        if (lines.size() == m.opt.batchSize) break;
+        lines.push_back(rec.line);
         m.inFlight.insert(rec.id);
     }
-    body += ']';
     m.uploading = true;
-    m.poster->Post(++m.batchId, m.opt.collectorUrl, std::move(body), m.opt.requestTimeoutSeconds);
+    m.poster->Post(++m.batchId, m.endpoint, CaptureBatch::Body(lines, m.opt.apiKey, UtcNow()),
+                   m.opt.requestTimeoutSeconds);
 }
 
 std::size_t AnalyticsService::PendingCount() const {

@@ -1,9 +1,12 @@
 #pragma once
 // The local event-analytics service: events with properties, user properties (set once, set, add) and
 // the automatic app events. Every record goes to a durable queue in the private data folder before the
-// call returns; when a collector address is set, the queue is sent to it in batches (HTTP POST of a JSON
-// array) from a worker thread, and a record leaves the queue only once the collector answered 2xx.
-// Failed sends are retried with exponential back-off. Without an address nothing is sent.
+// call returns; when a collector address and its API key are set, the queue is sent to it in batches
+// from a worker thread, in the batch capture format of a self-hosted PostHog instance (CaptureBatch.h
+// says how records map onto it), and a record leaves the queue only once the collector answered 2xx.
+// Failed sends (an error status, no answer in time, a dropped connection) are retried with exponential
+// back-off. Without an address, or without a key, nothing is sent. The distinct id is made once per
+// data folder (a random 128-bit number, no trait of the person or machine) and kept in the profile.
 // Main thread only; call Pump() every frame (it starts sends and applies their answers).
 #include <cstddef>
 #include <filesystem>
@@ -32,8 +35,11 @@ constexpr bool Has(AutoTrackEvents set, AutoTrackEvents e) {
 struct AnalyticsOptions {
     // Holds queue.jsonl and profile.json. Empty: AppFolders::DataFolder() / "analytics".
     std::filesystem::path folder;
-    // http:// or https:// address of the collector; empty: keep everything local.
+    // http:// or https:// address of the collector: the instance ("http://host:8000", batches go to
+    // its /batch/) or a full endpoint address; empty: keep everything local.
     std::string collectorUrl;
+    // The project API key the instance expects in every batch; empty: nothing is sent.
+    std::string apiKey;
     std::size_t batchSize = 50;
     double retryBaseSeconds = 2;
     double retryMaxSeconds = 300;

@@ -31,7 +31,8 @@ std::vector<std::string> EventNames(const AnalyticsService& s) {
     return names;
 }
 
-// A collector on the loopback interface that answers with the statuses it is given (then 200).
+// A collector on the loopback interface, at the batch capture endpoint of the instance it plays, that
+// answers with the statuses it is given (then 200).
 struct Collector {
     httplib::Server server;
     std::thread thread;
@@ -39,17 +40,19 @@ struct Collector {
     std::mutex mutex;
     std::deque<int> statuses;
     std::vector<Json> bodies;
+    std::vector<std::string> contentTypes;
 
     Collector() {
-        server.Post("/collect", [this](const httplib::Request& req, httplib::Response& res) {
+        server.Post("/batch/", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex);
             bodies.push_back(Json::parse(req.body, nullptr, false));
+            contentTypes.push_back(req.get_header_value("Content-Type"));
             res.status = 200;
             if (!statuses.empty()) {
                 res.status = statuses.front();
                 statuses.pop_front();
             }
-            res.set_content("{}", "application/json");
+            res.set_content(R"({"status": 1})", "application/json");
         });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
@@ -61,7 +64,8 @@ struct Collector {
         server.stop();
         thread.join();
     }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/collect"; }
+    // The instance's address, as a user would give it.
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
     std::size_t Requests() {
         std::lock_guard lock(mutex);
         return bodies.size();
@@ -231,6 +235,7 @@ TEST(AnalyticsService, UploadsInBatchesAndKeepsEventsUntilAccepted) {
     double now = 0;
     AnalyticsOptions opt{.folder = dir.path,
                          .collectorUrl = collector.Url(),
+                         .apiKey = "phc_test",
                          .batchSize = 2,
                          .retryBaseSeconds = 2,
                          .clock = [&] { return now; }};
@@ -241,7 +246,7 @@ TEST(AnalyticsService, UploadsInBatchesAndKeepsEventsUntilAccepted) {
     PumpUntilAnswered(s); // answered 500
     EXPECT_EQ(s.PendingCount(), 3u);
     EXPECT_DOUBLE_EQ(s.RetryDelay(), 2.0);
-    EXPECT_TRUE(log.Contains("answered 500"));
+    EXPECT_TRUE(log.Contains("answered 500")) << log.All();
     now = 1.9;
     s.Pump();
     EXPECT_FALSE(s.UploadInFlight()) << "no retry before the back-off has passed";
@@ -255,10 +260,10 @@ TEST(AnalyticsService, UploadsInBatchesAndKeepsEventsUntilAccepted) {
 
     ASSERT_EQ(collector.Requests(), 4u);
     std::lock_guard lock(collector.mutex);
-    ASSERT_TRUE(collector.bodies[2].is_array());
-    ASSERT_EQ(collector.bodies[2].size(), 2u);
-    EXPECT_EQ(collector.bodies[2][0]["event"], "e1");
-    EXPECT_EQ(collector.bodies[3][0]["event"], "e3");
+    ASSERT_EQ(collector.bodies[2]["batch"].size(), 2u);
+    EXPECT_EQ(collector.bodies[2]["batch"][0]["event"], "e1");
+    EXPECT_EQ(collector.bodies[3]["batch"][0]["event"], "e3");
+    EXPECT_EQ(collector.bodies[0]["batch"], collector.bodies[2]["batch"]) << "a retry sends the same events";
 }
 
 TEST(AnalyticsService, NoCollectorOrAnUnacceptedAddressSendsNothing) {
@@ -266,7 +271,7 @@ TEST(AnalyticsService, NoCollectorOrAnUnacceptedAddressSendsNothing) {
     LogCapture log;
     for (std::string url : {"", "file:///etc/passwd", "ftp://host/x", "http://"}) {
         SCOPED_TRACE(url);
-        AnalyticsService s({.folder = dir.path, .collectorUrl = url});
+        AnalyticsService s({.folder = dir.path, .collectorUrl = url, .apiKey = "k"});
         s.Track("e");
         s.Pump();
         EXPECT_FALSE(s.UploadInFlight());
@@ -284,7 +289,8 @@ TEST(AnalyticsService, UnreachableCollectorKeepsEvents) {
     }
     AnalyticsService s(
         {.folder = dir.path,
-         .collectorUrl = "http://user:secret@127.0.0.1:" + std::to_string(port) + "/collect?key=secret"});
+         .collectorUrl = "http://user:secret@127.0.0.1:" + std::to_string(port) + "/batch/?key=secret",
+         .apiKey = "k"});
     s.Track("e");
     PumpUntilAnswered(s);
     EXPECT_EQ(s.PendingCount(), 1u);

@@ -15,6 +15,9 @@ namespace SdkSettings {
 std::string AnalyticsCollectorUrl(const Prefs& prefs) {
     return Setting("ZD_ANALYTICS_URL", prefs, "AnalyticsCollectorUrl");
 }
+std::string AnalyticsApiKey(const Prefs& prefs) {
+    return Setting("ZD_ANALYTICS_KEY", prefs, "AnalyticsApiKey");
+}
 std::string AttributionConversionData(const Prefs& prefs) {
     return Setting("ZD_ATTRIBUTION_DATA", prefs, "AttributionConversionData");
 }

@@ -4,9 +4,11 @@
 #include "platform/testing/TestHost.h"
 #include "platform/ui/InputField.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <sstream>
 
@@ -40,6 +42,11 @@ std::vector<std::string_view> Words(std::string_view s) {
         i = j;
     }
     return out;
+}
+
+std::map<std::string, ScriptStep, std::less<>>& Steps() {
+    static std::map<std::string, ScriptStep, std::less<>> steps;
+    return steps;
 }
 
 // The longest wait or drag a script may ask for: 600,000 frames at 60 a second, the order of the
@@ -179,6 +186,12 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, Scr
         } else if (verb == "quit") {
             c.kind = ScriptCommand::Kind::Quit;
             if (words.size() != 1) return fail("quit takes nothing after it");
+        } else if (auto step = Steps().find(verb); step != Steps().end()) {
+            c.kind = ScriptCommand::Kind::Step;
+            c.words.assign(words.begin(), words.end());
+            const std::size_t n = words.size() - 1;
+            if (n < step->second.minWords || n > step->second.maxWords)
+                return fail("usage: " + step->second.usage);
         } else {
             return fail("unknown command \"" + std::string(verb) + "\"");
         }
@@ -264,8 +277,30 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
     }
     case K::Quit:
         return true;
+    case K::Step: {
+        auto step = Steps().find(c.words.front());
+        if (step == Steps().end()) return Fail(c, c.words.front() + ": no such step");
+        std::string problem =
+            step->second.run(host_, std::vector<std::string>(c.words.begin() + 1, c.words.end()));
+        if (!problem.empty()) return Fail(c, c.words.front() + ": " + problem);
+        return true;
+    }
     }
     return true;
+}
+
+void RegisterScriptStep(const std::string& verb, ScriptStep step) {
+    static const char* const builtIn[] = {"wait", "frames", "tap",  "tapxy",  "drag",
+                                          "type", "key",    "shot", "expect", "quit"};
+    if (std::find(std::begin(builtIn), std::end(builtIn), verb) != std::end(builtIn)) return;
+    Steps()[verb] = std::move(step);
+}
+
+std::vector<std::string> ScriptStepUsages() {
+    std::vector<std::string> out;
+    for (const auto& [verb, step] : Steps())
+        out.push_back(step.usage);
+    return out;
 }
 
 int RunScriptFile(TestHost& host, const std::filesystem::path& file, std::ostream& out) {

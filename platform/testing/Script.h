@@ -14,7 +14,11 @@
 //   quit                       stop here
 // TEXT and PATH are taken without the blanks around them; a '#' after a blank starts a comment even
 // there. The whole script is parsed before anything runs, so a typo is reported without side effects.
+//
+// The app adds steps of its own (saving a work, writing a preference, checking its data folder) with
+// RegisterScriptStep before a script is parsed; a registered verb takes the words after it.
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -24,7 +28,7 @@
 class TestHost;
 
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, Tap, TapXY, Drag, Type, Key, Shot, Expect, Quit };
+    enum class Kind { Wait, Frames, Tap, TapXY, Drag, Type, Key, Shot, Expect, Quit, Step };
     enum class Check { Active, Inactive, Text };
 
     Kind kind = Kind::Quit;
@@ -34,7 +38,21 @@ struct ScriptCommand {
     double a = 0, b = 0;  // wait seconds / frames; tapxy x, y; drag dx, dy
     double seconds = 0.2; // drag duration
     Check check = Check::Active;
+    std::vector<std::string> words; // a registered step: its verb, then the words after it
 };
+
+// A step the app adds to the language. `run` gets the host and the words after the verb; it returns an
+// empty text when the step passed, else what went wrong (printed with the line like any failure).
+struct ScriptStep {
+    std::size_t minWords = 0;
+    std::size_t maxWords = 0;
+    std::string usage; // "VERB ARGS": shown when the words do not fit
+    std::function<std::string(TestHost&, const std::vector<std::string>&)> run;
+};
+// Adds or replaces the step called `verb` (the built-in commands cannot be replaced).
+void RegisterScriptStep(const std::string& verb, ScriptStep step);
+// The registered verbs with their usage lines, sorted by verb.
+std::vector<std::string> ScriptStepUsages();
 
 struct ScriptError {
     int line = 0;

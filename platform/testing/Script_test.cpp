@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -260,4 +261,34 @@ TEST(ScriptRun, KeysReachTheAppAndDragsMoveThings) {
     EXPECT_NEAR(knob->moved.x / knob->moved.y, 2.0f, 0.05f);
     EXPECT_GT(knob->moved.y, 25.0f);
     EXPECT_LE(knob->moved.y, 50.0f);
+}
+
+TEST(ScriptSteps, ARegisteredStepIsParsedCheckedAndRun) {
+    std::vector<std::vector<std::string>> calls;
+    RegisterScriptStep("note", {.minWords = 1,
+                                .maxWords = 2,
+                                .usage = "note WORD [WORD]",
+                                .run = [&](TestHost&, const std::vector<std::string>& words) -> std::string {
+                                    calls.push_back(words);
+                                    return words[0] == "bad" ? "it went wrong" : "";
+                                }});
+    RegisterScriptStep("wait",
+                       {.run = [](TestHost&, const std::vector<std::string>&) { return std::string("x"); }});
+    Fixture f;
+    std::string out;
+    EXPECT_EQ(f.Run("note a\nnote b c\nwait 0.1\n", out), 0) << out;
+    EXPECT_EQ(calls, (std::vector<std::vector<std::string>>{{"a"}, {"b", "c"}})) << "built-in verbs stay";
+
+    ScriptError error;
+    EXPECT_FALSE(ParseScript("frames 1\nnote\n", error));
+    EXPECT_EQ(error.line, 2);
+    EXPECT_EQ(error.message, "usage: note WORD [WORD]");
+    EXPECT_FALSE(ParseScript("note a b c\n", error));
+
+    calls.clear();
+    EXPECT_EQ(f.Run("note bad\nnote never\n", out), 1);
+    EXPECT_EQ(out, "demo.script:1: note: it went wrong\n");
+    EXPECT_EQ(calls.size(), 1u) << "the run stops at the failing step";
+    const auto usages = ScriptStepUsages();
+    EXPECT_NE(std::find(usages.begin(), usages.end(), "note WORD [WORD]"), usages.end());
 }

@@ -31,8 +31,11 @@ TestHost::TestHost(int width, int height, double frameDelta)
     : TestHost(HeadlessConfig(width, height), frameDelta) {}
 
 TestHost::TestHost(AppHostConfig config, double frameDelta)
+    : TestHost(std::move(config), frameDelta, false) {}
+
+TestHost::TestHost(AppHostConfig config, double frameDelta, bool windowed)
     : host_([&] {
-          config.headless = true;
+          if (!windowed) config.headless = true;
           config.manualClock = true;
           return config;
       }()),

@@ -27,6 +27,9 @@ public:
     explicit TestHost(int width = AppHost::kReferenceWidth, int height = AppHost::kReferenceHeight,
                       double frameDelta = 1.0 / 60.0);
     explicit TestHost(AppHostConfig config, double frameDelta = 1.0 / 60.0);
+    // With `windowed`, the config's window is kept (a real window and its accelerated renderer, where
+    // the platform has one): the same manual clock and synthetic input, drawn the way users see it.
+    TestHost(AppHostConfig config, double frameDelta, bool windowed);
 
     AppHost& host() { return host_; }
     Scene& scene() { return host_.scene(); }

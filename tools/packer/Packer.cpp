@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <exception>
 #include <mutex>
+#include <numbers>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -158,6 +159,7 @@ void Packer::Run() {
     PackIcons();
     RemoveStaleGroups();
     if (!m_options.sheetDir.empty()) WriteSheets();
+    if (!m_options.iconFile.empty()) WriteIcon();
 }
 
 void Packer::ScanArt() {
@@ -376,9 +378,9 @@ void Packer::PackIcons() {
 }
 
 Surface Packer::Compose(const std::map<int, int>& outfit, const std::map<int, std::vector<Rgba>>& colors,
-                        const std::map<std::string, Surface>& small, int size) const {
+                        const std::map<std::string, Surface>& small, int size, bool transparent) const {
     Surface out = Raster::Create(size, size);
-    Fill(out.get(), 1.0, 0.97, 0.93);
+    if (!transparent) Fill(out.get(), 1.0, 0.97, 0.93);
     for (int cat : m_catalogue.DrawingOrder()) {
         auto it = outfit.find(cat);
         if (it == outfit.end() || it->second == -1) continue;
@@ -400,6 +402,74 @@ Surface Packer::Compose(const std::map<int, int>& outfit, const std::map<int, st
     return out;
 }
 
+std::map<int, int> Packer::InitialOutfit() const {
+    std::map<int, int> initial;
+    for (int cat = 1; cat <= 16; ++cat)
+        initial[cat] = -1;
+    for (int id : m_catalogue.GlobalIds("initialcharacter"))
+        if (const CataloguePart* p = m_catalogue.Part(id)) initial[p->typeID] = id;
+    return initial;
+}
+
+std::map<int, std::vector<Rgba>> Packer::InitialColors(const std::map<int, int>& outfit) const {
+    // The first character as the dress panel paints it: a default colour reaches a worn part only when
+    // the part is recolourable or is the body; any other part keeps the plain white of its drawing.
+    std::map<int, std::vector<Rgba>> roleColors;
+    for (const auto& [cat, id] : outfit) {
+        const CataloguePart* worn = id == -1 ? nullptr : m_catalogue.Part(id);
+        if (cat == Catalogue::BodyType || (worn && worn->colorType != 0)) roleColors[cat] = RoleColors(cat);
+    }
+    return roleColors;
+}
+
+void Packer::WriteIcon() {
+    // The first character's head and shoulders on a rounded tile of the screens' cream, without the
+    // background and the speech bubble, which would be noise at icon sizes.
+    constexpr int cell = 720;
+    constexpr double kPi = std::numbers::pi;
+    std::map<int, int> outfit = InitialOutfit();
+    outfit[Catalogue::DialogType] = -1;
+    outfit[16] = -1;
+    std::map<std::string, Surface> small;
+    for (const auto& [cat, id] : outfit) {
+        const CataloguePart* part = id == -1 ? nullptr : m_catalogue.Part(id);
+        if (!part) continue;
+        for (const auto& n : m_catalogue.ItemSprites(*part)) {
+            SvgArt art(m_items.at(n).file);
+            small[n] = Raster::Create(cell, cell);
+            art.Render(n, small[n].get(), double(cell) / art.Width());
+        }
+    }
+    Surface figure = Compose(outfit, InitialColors(outfit), small, cell, true);
+    PixelRect b = Raster::VisibleBounds(figure.get(), 8);
+    if (b.Empty()) throw std::runtime_error("the first character draws nothing: no icon can be made");
+    const int side = std::min(b.w, cell - b.y);
+    const int left = std::clamp(b.x + (b.w - side) / 2, 0, cell - side);
+    Surface head = Raster::Crop(figure.get(), {left, b.y, side, side});
+
+    const int size = m_options.iconSize;
+    Surface icon = Raster::Create(size, size);
+    cairo_t* cr = cairo_create(icon.get());
+    const double r = size * 0.18, m = size * 0.03, w = size - 2 * m;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, m + w - r, m + r, r, -kPi / 2, 0);
+    cairo_arc(cr, m + w - r, m + w - r, r, 0, kPi / 2);
+    cairo_arc(cr, m + r, m + w - r, r, kPi / 2, kPi);
+    cairo_arc(cr, m + r, m + r, r, kPi, 3 * kPi / 2);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 1.0, 0.97, 0.93);
+    cairo_fill_preserve(cr);
+    cairo_clip(cr);
+    const double inner = w * 0.9, scale = inner / side;
+    cairo_translate(cr, m + (w - inner) / 2, m + (w - inner) / 2 + w * 0.05);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, head.get(), 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    if (m_options.iconFile.has_parent_path()) fs::create_directories(m_options.iconFile.parent_path());
+    Raster::WritePng(icon.get(), m_options.iconFile.string());
+}
+
 void Packer::WriteSheets() {
     fs::create_directories(m_options.sheetDir);
     constexpr int cell = 270;
@@ -417,18 +487,8 @@ void Packer::WriteSheets() {
     for (size_t i = 0; i < names.size(); ++i)
         small[names[i]] = std::move(rendered[i]);
 
-    std::map<int, int> initial;
-    for (int cat = 1; cat <= 16; ++cat)
-        initial[cat] = -1;
-    for (int id : m_catalogue.GlobalIds("initialcharacter"))
-        if (const CataloguePart* p = m_catalogue.Part(id)) initial[p->typeID] = id;
-    // The first character as the dress panel paints it: a default colour reaches a worn part only when
-    // the part is recolourable or is the body; any other part keeps the plain white of its drawing.
-    std::map<int, std::vector<Rgba>> roleColors;
-    for (int cat = 1; cat <= 16; ++cat) {
-        const CataloguePart* worn = initial[cat] == -1 ? nullptr : m_catalogue.Part(initial[cat]);
-        if (cat == Catalogue::BodyType || (worn && worn->colorType != 0)) roleColors[cat] = RoleColors(cat);
-    }
+    std::map<int, int> initial = InitialOutfit();
+    std::map<int, std::vector<Rgba>> roleColors = InitialColors(initial);
 
     // Every part on the first character, the part in its icon colours: one row per category, on one
     // sheet and on pages of four categories.

@@ -16,6 +16,8 @@ struct PackerOptions {
     std::filesystem::path outDir;   // gets item/ and thumb/
     std::filesystem::path sheetDir; // when set, the contact sheets are written there
     int jobs = 2;
+    std::filesystem::path iconFile; // when set, the desktop icon (PNG, iconSize square) is written there
+    int iconSize = 256;
 };
 
 class Packer {
@@ -43,8 +45,14 @@ private:
     void PackIcons();
     void RemoveStaleGroups() const;
     void WriteSheets();
+    void WriteIcon();
+    // The first character's parts by category (-1 for none) and the colours the app paints on them.
+    std::map<int, int> InitialOutfit() const;
+    std::map<int, std::vector<Rgba>> InitialColors(const std::map<int, int>& outfit) const;
+    // The outfit drawn in drawing order, each sprite taken from `small`; on the cream of the screens
+    // unless `transparent`.
     Surface Compose(const std::map<int, int>& outfit, const std::map<int, std::vector<Rgba>>& colors,
-                    const std::map<std::string, Surface>& small, int size) const;
+                    const std::map<std::string, Surface>& small, int size, bool transparent = false) const;
 
     PackerOptions m_options;
     Catalogue m_catalogue;

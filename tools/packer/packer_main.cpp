@@ -26,12 +26,15 @@ int main(int argc, char** argv) {
             options.outDir = value();
         else if (!std::strcmp(argv[i], "--sheets"))
             options.sheetDir = value();
+        else if (!std::strcmp(argv[i], "--icon"))
+            options.iconFile = value();
         else if (!std::strcmp(argv[i], "--jobs"))
             options.jobs = std::stoi(value());
         else if (!std::strcmp(argv[i], "--stamp"))
             stamp = value();
         else {
-            std::cerr << "usage: zd_packer --art DIR --tables DIR --out DIR [--sheets DIR] [--jobs N] "
+            std::cerr << "usage: zd_packer --art DIR --tables DIR --out DIR [--sheets DIR] [--icon FILE.png] "
+                         "[--jobs N] "
                          "[--stamp FILE]\n";
             return 2;
         }

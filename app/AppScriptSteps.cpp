@@ -1,0 +1,166 @@
+#include "app/AppScriptSteps.h"
+
+#include "dress/AvatarDressDataSerializer.h"
+#include "dress/ConstClass.h"
+#include "dress/DressData.h"
+#include "dress/WorksData.h"
+#include "frame/PrefsData.h"
+#include "platform/storage/Prefs.h"
+#include "platform/storage/SaveStore.h"
+#include "platform/testing/Script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+namespace {
+using Words = std::vector<std::string>;
+
+void Report(const std::string& line) {
+    std::cout << line << std::endl; // flushed: the line is out of the process before the next step
+}
+
+// The work as stored now, read through a store of its own so that nothing cached stands in for the disk.
+std::optional<AvatarDressData> ReadWork(int number) {
+    AvatarDressDataSerializer::Register();
+    SaveStore store(LocalDataManager::Instance().Store().BaseFolder());
+    AvatarDressData record;
+    if (!store.LoadInto<AvatarDressData>("AvatarDressData",
+                                         LocalDataManager::fomatUrl(WorksData::WorkPath(number)), record))
+        return std::nullopt;
+    return record;
+}
+
+std::optional<int> WorkNumber(const std::string& word) {
+    if (word == "last") {
+        const auto numbers = WorksData::WorkNumbers();
+        if (numbers.empty()) return std::nullopt;
+        return numbers.back();
+    }
+    int n = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), n);
+    if (ec != std::errc() || end != word.data() + word.size() || n <= 0) return std::nullopt;
+    return n;
+}
+
+bool Unlocked(const DressData::UnlockMap& unlocks, BigEquipType category, int id) {
+    auto it = unlocks.find(category);
+    return it != unlocks.end() && std::find(it->second.begin(), it->second.end(), id) != it->second.end();
+}
+
+std::string SaveWork(TestHost&, const Words&) {
+    DressData& dress = DressData::Instance();
+    dress.isEdit = false;
+    dress.GetDressBodyData();
+    if (!dress.SaveDressData()) return "the work could not be written";
+    Report("saved work " + std::to_string(dress.MyAvararDressData.roleID));
+    return {};
+}
+
+std::string RenameWork(TestHost&, const Words& words) {
+    auto number = WorkNumber(words[0]);
+    if (!number) return "no work \"" + words[0] + "\"";
+    auto record = ReadWork(*number);
+    if (!record) return "work " + std::to_string(*number) + " cannot be read";
+    std::string name;
+    for (std::size_t i = 1; i < words.size(); ++i)
+        name += (i > 1 ? " " : "") + words[i];
+    record->roleName = name;
+    if (!WorksData::Instance().SaveAvatarDressData(*number, *record))
+        return "work " + std::to_string(*number) + " could not be written";
+    Report("renamed work " + std::to_string(*number) + " " + name);
+    return {};
+}
+
+std::string UnlockPart(TestHost&, const Words&) {
+    DressData& dress = DressData::Instance();
+    const int id = dress.GetRandomBoxID();
+    if (id == -1) {
+        Report("nothing left to unlock");
+        return {};
+    }
+    const BigEquipType category = dress.GetDressForID(id)->typeID;
+    dress.SaveAllUnlockItem(category, id);
+    if (!dress.DressBodyDataDic) dress.InitDressBodyData();
+    (*dress.DressBodyDataDic)[category] = id;
+    // Reported only once the unlock list on the disk holds it.
+    LocalDataManager& data = LocalDataManager::Instance();
+    SaveStore disk(data.Store().BaseFolder());
+    const auto stored = disk.Load<DressData::UnlockMap>(ConstClass::UnLockDressData,
+                                                        LocalDataManager::fomatUrl(data.globleDataPath), {});
+    if (!Unlocked(stored, category, id)) return "part " + std::to_string(id) + " was not stored as unlocked";
+    Report("unlocked " + std::to_string(id));
+    return {};
+}
+
+std::string SetPref(TestHost&, const Words& words) {
+    std::string value;
+    for (std::size_t i = 1; i < words.size(); ++i)
+        value += (i > 1 ? " " : "") + words[i];
+    PrefsData::Instance().SetString(words[0], value);
+    if (!PrefsData::Instance().prefs().Save()) return "the preferences could not be written";
+    Report("pref " + words[0] + " " + value);
+    return {};
+}
+
+std::string ReportData(TestHost&, const Words& words) {
+    for (int n : WorksData::WorkNumbers()) {
+        auto record = ReadWork(n);
+        Report("work " + std::to_string(n) + " " + (record ? record->roleName : std::string("unreadable")));
+    }
+    Report("counter " + std::to_string(WorksData::Instance().DressSaveRoleID()));
+    std::string ids;
+    for (const auto& [category, list] : DressData::Instance().AllUnlockItem())
+        for (int id : list)
+            ids += " " + std::to_string(id);
+    Report("unlocks" + ids);
+    for (const std::string& key : words)
+        Report("pref " + key + " " + PrefsData::Instance().GetString(key, "<none>"));
+    return {};
+}
+
+std::string CheckData(TestHost&, const Words&) {
+    std::ostringstream problems;
+    const auto numbers = WorksData::WorkNumbers();
+    const int counter = WorksData::Instance().DressSaveRoleID();
+    if (!numbers.empty() && counter < numbers.back())
+        problems << " the counter " << counter << " is behind work " << numbers.back() << ";";
+    const DressData::UnlockMap& unlocks = DressData::Instance().AllUnlockItem();
+    for (int n : numbers) {
+        auto record = ReadWork(n);
+        if (!record) {
+            problems << " work " << n << " does not open;";
+            continue;
+        }
+        if (record->roleID != n) problems << " work " << n << " holds number " << record->roleID << ";";
+        if (!record->BodyDataDic) {
+            problems << " work " << n << " has no parts;";
+            continue;
+        }
+        for (const auto& [category, id] : *record->BodyDataDic) {
+            if (id == -1 || !DressData::Instance().HasDress(id)) continue;
+            if (DressData::Instance().GetDressForID(id)->unlockType != 0 && !Unlocked(unlocks, category, id))
+                problems << " work " << n << " wears part " << id << ", which is not unlocked;";
+        }
+    }
+    std::string text = problems.str();
+    if (text.empty()) {
+        Report("checked");
+        return {};
+    }
+    text.pop_back();
+    return text.substr(1);
+}
+} // namespace
+
+void RegisterAppScriptSteps() {
+    constexpr std::size_t kMany = 64;
+    RegisterScriptStep("save-work", {0, 0, "save-work", SaveWork});
+    RegisterScriptStep("rename-work", {2, kMany, "rename-work N|last NAME", RenameWork});
+    RegisterScriptStep("unlock-part", {0, 0, "unlock-part", UnlockPart});
+    RegisterScriptStep("set-pref", {2, kMany, "set-pref KEY VALUE", SetPref});
+    RegisterScriptStep("report-data", {0, kMany, "report-data [PREFKEY...]", ReportData});
+    RegisterScriptStep("check-data", {0, 0, "check-data", CheckData});
+}
