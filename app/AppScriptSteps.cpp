@@ -5,9 +5,12 @@
 #include "dress/DressData.h"
 #include "dress/WorksData.h"
 #include "frame/PrefsData.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/SaveStore.h"
 #include "platform/testing/Script.h"
+#include "platform/testing/TestHost.h"
 
 #include <algorithm>
 #include <charconv>
@@ -153,6 +156,32 @@ std::string CheckData(TestHost&, const Words&) {
     text.pop_back();
     return text.substr(1);
 }
+void DumpTree(const GameObject& object, const std::string& path, int depth) {
+    if (!object.activeInHierarchy()) return;
+    Report("tree " + path);
+    if (depth == 0) return;
+    for (int i = 0; i < object.ChildCount(); ++i)
+        if (const GameObject* child = object.GetChild(i))
+            DumpTree(*child, path + "/" + child->name, depth - 1);
+}
+
+std::string Tree(TestHost& host, const Words& words) {
+    int depth = 4;
+    if (words.size() == 2) {
+        auto [end, ec] = std::from_chars(words[1].data(), words[1].data() + words[1].size(), depth);
+        if (ec != std::errc() || end != words[1].data() + words[1].size() || depth < 0)
+            return "DEPTH is a number";
+    }
+    if (words.empty() || words[0] == "/") {
+        for (const auto& root : host.scene().Roots())
+            DumpTree(*root, root->name, depth);
+        return {};
+    }
+    GameObject* at = host.Find(words[0]);
+    if (!at) return "no object at " + words[0];
+    DumpTree(*at, words[0], depth);
+    return {};
+}
 } // namespace
 
 void RegisterAppScriptSteps() {
@@ -163,4 +192,5 @@ void RegisterAppScriptSteps() {
     RegisterScriptStep("set-pref", {2, kMany, "set-pref KEY VALUE", SetPref});
     RegisterScriptStep("report-data", {0, kMany, "report-data [PREFKEY...]", ReportData});
     RegisterScriptStep("check-data", {0, 0, "check-data", CheckData});
+    RegisterScriptStep("tree", {0, 2, "tree [PATH|/] [DEPTH]", Tree});
 }

@@ -13,4 +13,6 @@
 //   check-data             fails unless every work opens under its own number, the counter is not
 //                          behind the highest number, and every locked part a work wears is
 //                          unlocked                                           -> "checked"
+//   tree [PATH|/] [DEPTH]  "tree PATH" for each active object below PATH (default: every root), to
+//                          DEPTH levels (default 4): for writing scripts
 void RegisterAppScriptSteps();

@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libzip-dev libpng-dev librsvg2-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev openssl libasio-dev libcurl4-openssl-dev libpugixml-dev libcpp-httplib-dev
-  xvfb xauth xdg-utils
+  xvfb xauth xdg-utils libgl1-mesa-dri
 )
 missing=()
 for p in "${packages[@]}"; do
