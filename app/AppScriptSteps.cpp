@@ -119,6 +119,11 @@ std::string ReportData(TestHost&, const Words& words) {
         for (int id : list)
             ids += " " + std::to_string(id);
     Report("unlocks" + ids);
+    std::string worn;
+    if (const auto& parts = DressData::Instance().DressBodyDataDic)
+        for (const auto& [category, id] : *parts)
+            worn += " " + std::to_string(static_cast<int>(category)) + ":" + std::to_string(id);
+    Report("wearing" + worn);
     for (const std::string& key : words)
         Report("pref " + key + " " + PrefsData::Instance().GetString(key, "<none>"));
     return {};
@@ -156,6 +161,36 @@ std::string CheckData(TestHost&, const Words&) {
     text.pop_back();
     return text.substr(1);
 }
+// expect-wearing CATEGORY ID|none|any: the part the avatar being edited wears in a category (1 body ...
+// 16 background).
+std::string ExpectWearing(TestHost&, const Words& words) {
+    int category = 0;
+    auto [end, ec] = std::from_chars(words[0].data(), words[0].data() + words[0].size(), category);
+    if (ec != std::errc() || end != words[0].data() + words[0].size() || category < 1 || category > 16)
+        return "CATEGORY is a number from 1 to 16";
+    DressData& dress = DressData::Instance();
+    int worn = -1;
+    if (dress.DressBodyDataDic) {
+        auto it = dress.DressBodyDataDic->find(static_cast<BigEquipType>(category));
+        if (it != dress.DressBodyDataDic->end()) worn = it->second;
+    }
+    const std::string& want = words[1];
+    const bool ok = want == "any" ? worn != -1 : want == "none" ? worn == -1 : want == std::to_string(worn);
+    if (ok) return {};
+    return "category " + words[0] + " wears " + (worn == -1 ? std::string("nothing") : std::to_string(worn)) +
+           ", not " + want;
+}
+
+// seed N: the dress-up randomness (random colours and outfits) replays from N, so that two runs of a
+// script draw the same.
+std::string Seed(TestHost&, const Words& words) {
+    unsigned seed = 0;
+    auto [end, ec] = std::from_chars(words[0].data(), words[0].data() + words[0].size(), seed);
+    if (ec != std::errc() || end != words[0].data() + words[0].size()) return "N is a whole number";
+    DressData::Instance().SeedRandom(seed);
+    return {};
+}
+
 void DumpTree(const GameObject& object, const std::string& path, int depth) {
     if (!object.activeInHierarchy()) return;
     Report("tree " + path);
@@ -192,5 +227,7 @@ void RegisterAppScriptSteps() {
     RegisterScriptStep("set-pref", {2, kMany, "set-pref KEY VALUE", SetPref});
     RegisterScriptStep("report-data", {0, kMany, "report-data [PREFKEY...]", ReportData});
     RegisterScriptStep("check-data", {0, 0, "check-data", CheckData});
+    RegisterScriptStep("expect-wearing", {2, 2, "expect-wearing CATEGORY ID|none|any", ExpectWearing});
+    RegisterScriptStep("seed", {1, 1, "seed N", Seed});
     RegisterScriptStep("tree", {0, 2, "tree [PATH|/] [DEPTH]", Tree});
 }

@@ -9,10 +9,14 @@
 //                          ("nothing left to unlock" when every part is)
 //   set-pref KEY VALUE     writes a preference                              -> "pref KEY VALUE"
 //   report-data [KEY...]   "work N NAME" for each work (or "work N unreadable"), "counter N",
-//                          "unlocks ID ...", and "pref KEY VALUE" for each KEY asked for
+//                          "unlocks ID ...", "wearing CATEGORY:ID ..." (the avatar being edited),
+//                          and "pref KEY VALUE" for each KEY asked for
 //   check-data             fails unless every work opens under its own number, the counter is not
 //                          behind the highest number, and every locked part a work wears is
 //                          unlocked                                           -> "checked"
+//   expect-wearing CATEGORY ID|none|any
+//                          fails unless the avatar being edited wears that in the category
+//   seed N                 the dress-up randomness (colours, outfits) replays from N
 //   tree [PATH|/] [DEPTH]  "tree PATH" for each active object below PATH (default: every root), to
 //                          DEPTH levels (default 4): for writing scripts
 void RegisterAppScriptSteps();

@@ -111,17 +111,22 @@ finish_folder() {
 folder="$work/calibrate"
 mkdir -p "$folder"
 { cat "$check_script"; echo "frames 1"; actions 0; } >"$folder/run.script"
+# From the end of the check (the "checked" line) to the end of the run: the time the actions take.
+XDG_CONFIG_HOME="$folder/config" "$app" --script "$folder/run.script" --data-dir "$folder/data" \
+    >"$folder/run.out" 2>"$folder/run.out.err" &
+pid=$!
+for ((i = 0; i < 60000; i++)); do
+    grep -q '^checked$' "$folder/run.out" 2>/dev/null && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.001
+done
 started=$(date +%s%N)
-run "$check_script" "$folder/start.out" ""
-start_ms=$((($(date +%s%N) - started) / 1000000))
-rm -rf "$folder/data" "$folder/config"
-started=$(date +%s%N)
-run "$folder/run.script" "$folder/run.out" ""
-span_ms=$((($(date +%s%N) - started) / 1000000 - start_ms))
+wait "$pid"
+span_ms=$((($(date +%s%N) - started) / 1000000))
 ((span_ms > 50)) || span_ms=50
 saved=$(grep -c '^saved work ' "$folder/run.out")
 ((saved == 25)) || { echo "the calibration run saved $saved works, not 25:"; tail -5 "$folder/run.out.err"; exit 1; }
-echo "start-up and check: $start_ms ms; the actions of a run (25 works saved): about $span_ms ms"
+echo "the actions of a whole run (25 works saved) take about $span_ms ms here"
 
 kills=0 total_saved=0 total_unlocked=0 torn_writes=0
 for ((trial = 1; trial <= trials; trial++)); do
