@@ -5,6 +5,7 @@
 #include "dress/DressData.h"
 #include "dress/WorksData.h"
 #include "frame/PrefsData.h"
+#include "platform/device/Device.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Prefs.h"
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -191,6 +194,60 @@ std::string Seed(TestHost&, const Words& words) {
     return {};
 }
 
+std::optional<int> Count(const std::string& word) {
+    int n = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), n);
+    if (ec != std::errc() || end != word.data() + word.size() || n < 0) return std::nullopt;
+    return n;
+}
+
+// expect-works N: the works folder holds N works.
+std::string ExpectWorks(TestHost&, const Words& words) {
+    auto want = Count(words[0]);
+    if (!want) return "N is a whole number";
+    const std::size_t have = WorksData::WorkNumbers().size();
+    if (have == static_cast<std::size_t>(*want)) return {};
+    return "there are " + std::to_string(have) + " works, not " + words[0];
+}
+
+// The width and height in a PNG file's header; nullopt when the file does not start as a PNG.
+std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
+    unsigned char head[24] = {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::equal(std::begin(signature), std::end(signature), head) ||
+        std::string(head + 12, head + 16) != "IHDR")
+        return std::nullopt;
+    auto be = [&](int at) {
+        return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
+    };
+    return std::pair{be(16), be(20)};
+}
+
+// expect-pictures N [WxH]: the pictures folder holds N exported pictures, each a PNG (of that size).
+std::string ExpectPictures(TestHost&, const Words& words) {
+    auto want = Count(words[0]);
+    if (!want) return "N is a whole number";
+    const std::filesystem::path folder = Device::Current().PicturesFolder();
+    std::vector<std::filesystem::path> pictures;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".png" && it->path().filename().string().front() != '.')
+            pictures.push_back(it->path());
+    if (pictures.size() != static_cast<std::size_t>(*want))
+        return folder.string() + " holds " + std::to_string(pictures.size()) + " pictures, not " + words[0];
+    for (const auto& picture : pictures) {
+        auto size = PngSize(picture);
+        if (!size) return picture.string() + " is not a PNG picture";
+        const std::string shown = std::to_string(size->first) + "x" + std::to_string(size->second);
+        if (words.size() == 2 && shown != words[1])
+            return picture.string() + " is " + shown + ", not " + words[1];
+        Report("picture " + picture.filename().string() + " " + shown);
+    }
+    return {};
+}
+
 void DumpTree(const GameObject& object, const std::string& path, int depth) {
     if (!object.activeInHierarchy()) return;
     Report("tree " + path);
@@ -228,6 +285,8 @@ void RegisterAppScriptSteps() {
     RegisterScriptStep("report-data", {0, kMany, "report-data [PREFKEY...]", ReportData});
     RegisterScriptStep("check-data", {0, 0, "check-data", CheckData});
     RegisterScriptStep("expect-wearing", {2, 2, "expect-wearing CATEGORY ID|none|any", ExpectWearing});
+    RegisterScriptStep("expect-works", {1, 1, "expect-works N", ExpectWorks});
+    RegisterScriptStep("expect-pictures", {1, 2, "expect-pictures N [WxH]", ExpectPictures});
     RegisterScriptStep("seed", {1, 1, "seed N", Seed});
     RegisterScriptStep("tree", {0, 2, "tree [PATH|/] [DEPTH]", Tree});
 }

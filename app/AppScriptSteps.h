@@ -16,6 +16,9 @@
 //                          unlocked                                           -> "checked"
 //   expect-wearing CATEGORY ID|none|any
 //                          fails unless the avatar being edited wears that in the category
+//   expect-works N         fails unless the works folder holds N works
+//   expect-pictures N [WxH] fails unless the pictures folder holds N exported pictures, each a PNG
+//                          (of that size)                                     -> "picture NAME WxH"
 //   seed N                 the dress-up randomness (colours, outfits) replays from N
 //   tree [PATH|/] [DEPTH]  "tree PATH" for each active object below PATH (default: every root), to
 //                          DEPTH levels (default 4): for writing scripts

@@ -19,13 +19,14 @@ failed=0
 pass() {
     local mode=$1 dir="$out/$1" j name started ms
     rm -rf "$dir"
-    mkdir -p "$dir/data" "$dir/config"
+    mkdir -p "$dir/data" "$dir/config" "$dir/home"
     for j in "${journeys[@]}"; do
         name=$(basename "$j" .script)
         local extra=()
         [ "$mode" = window ] && extra=(--window)
         started=$(date +%s%N)
-        (cd "$dir" && XDG_CONFIG_HOME="$dir/config" LIBGL_DEBUG=verbose \
+        # A home of its own: exported pictures land in its Pictures/Zandoro.
+        (cd "$dir" && HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" LIBGL_DEBUG=verbose \
             "$app" --script "$j" --size "$size" --data-dir "$dir/data" "${extra[@]}" >"$name.out" 2>"$name.err")
         local code=$?
         ms=$((($(date +%s%N) - started) / 1000000))
