@@ -4,14 +4,16 @@
 # window under Xvfb with the accelerated (OpenGL) renderer users get, and compares every screenshot of
 # the two runs within a small tolerance (tools/png-diff).
 #   run-journeys.sh APP PNG_DIFF OUT_DIR [JOURNEY...]
-# Screenshots and logs stay in OUT_DIR/headless and OUT_DIR/window. Without xvfb-run the window run is
+# Screenshots and logs stay in OUT_DIR/headless and OUT_DIR/window. ZD_JOURNEY_WINDOW=0 skips the
+# window run (for pictures only: the run then fails). Without xvfb-run the window run is
 # reported as skipped and the run fails (the test command installs Xvfb through scripts/setup.sh).
 set -uo pipefail
 app=$(realpath "$1") diff=$(realpath "$2") out=$3
 shift 3
 here=$(cd "$(dirname "$0")" && pwd)
-if (($#)); then journeys=("$@"); else journeys=("$here"/[0-9][0-9]-*.script); fi
-size=540x960
+journeys=()
+if (($#)); then for j in "$@"; do journeys+=("$(realpath "$j")"); done; else journeys=("$here"/[0-9][0-9]-*.script); fi
+size=${ZD_JOURNEY_SIZE:-540x960} # the journeys' picture sizes are those of 540 x 960
 export SDL_AUDIODRIVER=dummy
 failed=0
 
@@ -53,6 +55,10 @@ fi
 pass headless
 if ! command -v xvfb-run >/dev/null; then
     echo "window: skipped, xvfb-run is missing (scripts/setup.sh installs it)"
+    exit 1
+fi
+if [ "${ZD_JOURNEY_WINDOW:-1}" = 0 ]; then
+    echo "window: skipped (ZD_JOURNEY_WINDOW=0)"
     exit 1
 fi
 ZD_JOURNEYS_IN_XVFB=1 xvfb-run -a -s "-screen 0 1600x2100x24" "$0" "$app" "$diff" "$out" "${journeys[@]}" |
