@@ -243,10 +243,20 @@ void DressItem::OnSelect() {
         if (layer->second == spr.Get()->color) t->SetIsOn(true);
         return;
     }
-    if (!data || !dress.DressBodyDataDic) return;
+    if (!data) return;
+    // A part marked new while the grid shows it (a reward) gets its mark here too.
+    if (GameObject* n = newsp.Get()) n->SetActive(Holds(dress.DressNewList, data->ID));
+    if (!dress.DressBodyDataDic) return;
     auto worn = dress.DressBodyDataDic->find(data->typeID);
     if (worn == dress.DressBodyDataDic->end()) return;
     if (worn->second == dressid || (worn->second == -1 && type == DressModel::Delete)) t->SetIsOn(true);
+}
+
+void DressItem::LateUpdate() {
+    // Hidden rather than faded out: a picture at zero opacity would still be drawn.
+    Image* c = checkmark.Get();
+    Toggle* t = toggle.Get();
+    if (c && t && c->enabled() != t->isOn()) c->SetEnabled(t->isOn());
 }
 
 void DressItem::Clean() {

@@ -50,6 +50,8 @@ public:
     void UpdateBodyData(BigEquipType bidID, int dressID);
     void OnSelect() override;
     void Clean();
+    // The checked frame follows the toggle, whoever switched it.
+    void LateUpdate() override;
 
     // A part that is neither free nor unlocked (never a swatch; nothing is locked with unlock-all).
     bool IsLocked() const;

@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/TweenShortcuts.h"
 
@@ -207,7 +208,19 @@ void DressPanel::UpdateDressGroup(BigEquipType bigID) {
         }
     }
     RemoveOverItem(count);
+    KeepIcons(bigID);
     grid_->ScrollToStart();
+}
+
+void DressPanel::KeepIcons(BigEquipType bigID) {
+    auto same = [bigID](const auto& set) { return set.first == bigID; };
+    if (auto it = std::find_if(icons_.begin(), icons_.end(), same); it != icons_.end()) icons_.erase(it);
+    std::vector<std::shared_ptr<Sprite>> kept;
+    for (const Handle<DressItemBase>& h : DressData::Instance().TargetDressList)
+        if (auto* item = dynamic_cast<DressItem*>(h.Get()))
+            if (Image* icon = item->spr.Get(); icon && icon->sprite) kept.push_back(icon->sprite);
+    icons_.emplace_back(bigID, std::move(kept));
+    if (icons_.size() > kKeptIconSets) icons_.erase(icons_.begin());
 }
 
 void DressPanel::UpdateBodyGroup() {
@@ -273,6 +286,13 @@ void DressPanel::CloseColorPanel() {
 
 void DressPanel::LateUpdate() {
     FitAvatar();
+    // Categories are marked new from elsewhere (a reward); the tabs follow the list.
+    const auto& marked = DressData::Instance().DressTypeNewList;
+    if (marked != shownTypeNew_) {
+        shownTypeNew_ = marked;
+        for (const auto& h : tabs_)
+            if (TypeItem* tab = h.Get()) tab->InitIcon();
+    }
 }
 
 void DressPanel::FitAvatar() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 class ColorPanel;
+struct Sprite;
 class DressItemScroll;
 class Template;
 class TypeItem;
@@ -67,9 +68,15 @@ private:
     void RemoveListeners();
     // Scales the avatar view to the largest square that fits its parent.
     void FitAvatar();
+    void KeepIcons(BigEquipType bigID);
 
     bool built_ = false;
     bool listening_ = false;
     std::vector<Handle<TypeItem>> tabs_;
     std::unique_ptr<DressItemScroll> grid_;
+    std::vector<BigEquipType> shownTypeNew_;
+    // The icons of the last categories shown, most recent last, held so that coming back to one finds
+    // them decoded (a picture nobody holds is freed at once); a few only, to keep memory low.
+    static constexpr std::size_t kKeptIconSets = 4;
+    std::vector<std::pair<BigEquipType, std::vector<std::shared_ptr<Sprite>>>> icons_;
 };

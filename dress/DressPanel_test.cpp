@@ -203,3 +203,32 @@ TEST(DressPanelTest, ALockedPartNeverGoesOnWithoutItsRewardWhereverTheTapLands) 
     ASSERT_TRUE(s.TapItem(*locked));
     EXPECT_EQ(s.Worn(B::Bangs), 220405);
 }
+
+TEST(DressPanelTest, NewMarksShowUntilTheTabAndThePartAreTapped) {
+    DressScreen s;
+    DressData& dd = DressData::Instance();
+    dd.SaveDressNewID(220402); // a bangs part given by a reward before the screen opened
+    ASSERT_NE(s.Open(), nullptr);
+    EXPECT_TRUE(s.Tab(B::Bangs)->newSpr->activeSelf());
+    EXPECT_FALSE(s.Tab(B::Ears)->newSpr->activeSelf());
+
+    ASSERT_TRUE(s.TapTab(B::Bangs));
+    EXPECT_FALSE(s.Tab(B::Bangs)->newSpr->activeSelf());
+    EXPECT_TRUE(dd.DressTypeNewList.empty());
+    EXPECT_TRUE(s.Item(220402)->newsp->activeSelf()) << "the part keeps its mark until it is tapped";
+    EXPECT_FALSE(s.Item(220401)->newsp->activeSelf());
+
+    ASSERT_TRUE(s.TapItem(*s.Item(220402)));
+    EXPECT_EQ(s.Worn(B::Bangs), 220402);
+    EXPECT_FALSE(s.Item(220402)->newsp->activeSelf());
+    EXPECT_TRUE(dd.DressNewList.empty());
+
+    // Marked while the screen is open (the reward panel does this, then refreshes the grid).
+    dd.SaveDressNewID(220403);
+    dd.SaveDressNewID(221301);
+    dd.UpdateDressItemSelect();
+    s.host.Frames(2);
+    EXPECT_TRUE(s.Item(220403)->newsp->activeSelf());
+    EXPECT_TRUE(s.Tab(B::Hands)->newSpr->activeSelf());
+    EXPECT_TRUE(s.Tab(B::Bangs)->newSpr->activeSelf());
+}

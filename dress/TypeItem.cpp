@@ -53,3 +53,10 @@ void TypeItem::ClickCallBack() {
     EventCenter::Broadcast<BigEquipType>(EventType::UpdateDressGroup, bigEquipType);
     EventCenter::Broadcast(EventType::UpdateDressColorBtn);
 }
+
+void TypeItem::LateUpdate() {
+    // Hidden rather than faded out: a picture at zero opacity would still be drawn.
+    Image* c = check.Get();
+    Toggle* t = toggle.Get();
+    if (c && t && c->enabled() != t->isOn()) c->SetEnabled(t->isOn());
+}

@@ -25,4 +25,6 @@ public:
     void InitIcon();
     void OnClickItem(bool isOn);
     void ClickCallBack();
+    // The bookmark look follows the toggle, whoever switched it.
+    void LateUpdate() override;
 };
