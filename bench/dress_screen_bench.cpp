@@ -53,13 +53,11 @@ struct DressApp {
         LaunchSettings settings;
         settings.dataFolder = dir / "data";
         settings.configFolder = dir / "config";
+        settings.passAgeGate = true; // the age panel of a first launch is not what is measured
         SaveStore::Default().SetBaseFolder(settings.dataFolder);
         host.emplace();
         BootZandoro(host->host(), settings);
         host->Frames(3);
-        // A first launch may show the age panel over everything; it is not what is measured.
-        PanelController::Instance().Close("AgePanel");
-        host->Frames(2);
         host->Tap("GameLanuch/CanvasRoot/Canvas/StartPanel/bg");
         host->Wait(1.5);
     }

@@ -10,6 +10,8 @@
 #include "frame/PanelController.h"
 #include "frame/TrackingSDK.h"
 #include "frame/Utility.h"
+#include "monetisation/AdsController.h"
+#include "monetisation/IAds.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -163,11 +165,13 @@ void DressItem::VideoCallBack() {
         DressData::Instance().SaveAllUnlockItem(bigID, id);
         TrackingSDK::Instance().EventTrack("zelta_unlockitem", "unlock_itemid", std::to_string(id));
         WearUnlocked(bigID, id);
-        PanelController::Instance().Open("RewardPanel", PanelParams{std::vector<int>{id}});
+        try {
+            PanelController::Instance().Open("RewardPanel", PanelParams{std::vector<int>{id}});
+        } catch (const PanelError& e) {
+            Log::Error(std::string("DressItem: ") + e.what());
+        }
     };
-    Log::Warning("DressItem: no ad layer yet; the rewarded video for " + std::to_string(id) +
-                 " is not offered");
-    (void)reward;
+    AdsController::AdsInstance().PlayStimulateAds(reward, "rwd_dress");
 }
 
 void DressItem::WearUnlocked(BigEquipType bidID, int dressID) {

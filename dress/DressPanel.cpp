@@ -12,6 +12,8 @@
 #include "frame/GameLanuch.h"
 #include "frame/LoaderManager.h"
 #include "frame/Utility.h"
+#include "monetisation/AdsController.h"
+#include "monetisation/IAds.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
@@ -82,6 +84,7 @@ void DressPanel::RemoveListeners() {
 
 void DressPanel::OnShow(const PanelParams& para) {
     (void)para;
+    if (!AdsController::UnlockAll()) AdsController::AdsInstance().ShowBanner(1);
     if (built_) {
         DressData::Instance().UpdateDressItemSelect();
         return;

@@ -1,8 +1,11 @@
 // The dress screen as a user meets it: taps on the tabs and the grid of the shown panel.
 #include "dress/BodyItem.h"
+#include "dress/ConstClass.h"
 #include "dress/DressScreenTestSupport.h"
 #include "frame/EventCenter.h"
 #include "frame/EventType.h"
+#include "frame/TypeRegistry.h"
+#include "monetisation/AdsTestSupport.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 
@@ -231,4 +234,91 @@ TEST(DressPanelTest, NewMarksShowUntilTheTabAndThePartAreTapped) {
     EXPECT_TRUE(s.Item(220403)->newsp->activeSelf());
     EXPECT_TRUE(s.Tab(B::Hands)->newSpr->activeSelf());
     EXPECT_TRUE(s.Tab(B::Bangs)->newSpr->activeSelf());
+}
+
+namespace {
+// Stands in for the reward panel: records what it was given and whether the unlock was on the disk
+// by the time it opened.
+struct RewardSeen {
+    int opened = 0;
+    bool storedBeforeOpen = false;
+    std::vector<int> ids;
+    const FrameSandbox* box = nullptr;
+};
+RewardSeen* g_reward = nullptr;
+
+class FakeRewardPanel : public PanelBase {
+public:
+    ZD_COMPONENT_CLONE(FakeRewardPanel)
+    void OnInit() override {
+        PanelPath = "Prefabs/FakeReward";
+        panelOrder = PanelOrder::CanvasWindows;
+        if (!g_reward) return;
+        ++g_reward->opened;
+        g_reward->storedBeforeOpen =
+            g_reward->box->Reopen()->KeyExists(ConstClass::UnLockDressData, DressSandbox::GlobalFile());
+    }
+    void OnShow(const PanelParams& para) override {
+        if (g_reward && !para.empty()) g_reward->ids = std::any_cast<std::vector<int>>(para[0]);
+    }
+};
+} // namespace
+
+TEST(DressPanelTest, TheRewardUnlocksThePartAskedForAndStoresItBeforeThePanelOpens) {
+    std::vector<FixtureRow> rows = DefaultRows();
+    for (int id = 221303; id <= 221306; ++id) // hands: enough rows to take every view back from the pool
+        rows.push_back({id, 13, 130, 0, 1, 0, true, {std::to_string(id) + "_1"}});
+    DressScreen s(rows);
+    s.box.WriteResource("Prefabs/FakeReward.json", R"({"name":"FakeReward"})");
+    RewardSeen seen;
+    seen.box = &s.box;
+    g_reward = &seen;
+    TypeRegistry::Register<FakeRewardPanel, PanelBase>("RewardPanel");
+    ADS_TestSDK& ads = InstallTestAds();
+    ASSERT_NE(s.Open(), nullptr);
+    ASSERT_TRUE(s.TapTab(B::Bangs));
+    DressItem* locked = s.Item(220405);
+    ASSERT_NE(locked, nullptr);
+    ASSERT_TRUE(s.TapItem(*locked, "adBtn"));
+    ASSERT_TRUE(ads.RewardPending());
+    EXPECT_EQ(s.Worn(B::Bangs), 220401) << "nothing goes on before the reward";
+
+    // While the video plays the grid moves on: the item's view is recycled for another row.
+    ASSERT_TRUE(s.TapTab(B::Ears));
+    ASSERT_TRUE(s.TapTab(B::Hands));
+    ASSERT_NE(locked->dressid, 220405);
+    ads.GrantReward();
+    s.host.Frames(2);
+    const auto& unlocked = DressData::Instance().AllUnlockItem();
+    EXPECT_EQ(unlocked.at(B::Bangs), std::vector<int>{220405});
+    EXPECT_TRUE(unlocked.at(B::Hands).empty()) << "the row the view shows now is not unlocked";
+    EXPECT_EQ(s.Worn(B::Bangs), 220405) << "the part asked for goes on";
+    EXPECT_EQ(s.Worn(B::Hands), -1);
+    EXPECT_EQ(seen.opened, 1);
+    EXPECT_TRUE(seen.storedBeforeOpen) << "the unlock reaches the disk before the reward panel opens";
+    EXPECT_EQ(seen.ids, std::vector<int>{220405});
+
+    // Back on the Bangs tab the part is an ordinary, chosen item.
+    ASSERT_TRUE(s.TapTab(B::Bangs));
+    EXPECT_FALSE(s.Item(220405)->ad->activeSelf());
+    EXPECT_TRUE(s.Item(220405)->toggle->isOn());
+    g_reward = nullptr;
+    TypeRegistry::Unregister("RewardPanel");
+}
+
+TEST(DressPanelTest, AVideoClosedEarlyUnlocksNothing) {
+    DressScreen s;
+    ADS_TestSDK& ads = InstallTestAds();
+    ASSERT_NE(s.Open(), nullptr);
+    ASSERT_TRUE(s.TapTab(B::Hands));
+    DressItem* locked = s.Item(221301);
+    ASSERT_NE(locked, nullptr);
+    ASSERT_TRUE(s.TapItem(*locked));
+    ASSERT_TRUE(ads.RewardPending()) << "a tap anywhere on a locked item asks for the video";
+    ads.RefuseReward();
+    s.host.Frames(2);
+    EXPECT_TRUE(DressData::Instance().AllUnlockItem().at(B::Hands).empty());
+    EXPECT_EQ(s.Worn(B::Hands), -1);
+    EXPECT_TRUE(locked->ad->activeSelf());
+    EXPECT_TRUE(locked->IsLocked());
 }

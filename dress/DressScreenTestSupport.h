@@ -13,6 +13,7 @@
 #include "platform/testing/TestHost.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Toggle.h"
 
 #include <string>
@@ -77,9 +78,21 @@ struct DressScreen {
             if (TypeItem* tab = h.Get(); tab && tab->bigEquipType == t) return tab;
         return nullptr;
     }
+    // Taps a tab, the tab row scrolled first when the tab lies beyond the screen's edge (as a finger
+    // would drag it); false when the tab could not be tapped.
     bool TapTab(BigEquipType t) {
         TypeItem* tab = Tab(t);
-        return tab && host.Tap(*tab->gameObject()) && (host.Frames(4), true);
+        if (!tab) return false;
+        const float x = host.CenterOf(*tab->gameObject()).x;
+        if (x < 0 || x > host.host().ScreenSize().x) {
+            if (auto* row = Find("TypeScroll")->GetComponent<ScrollRect>())
+                row->SetHorizontalNormalizedPosition((static_cast<float>(t) - 1) / 15.0f);
+            host.Frames(2);
+        }
+        const auto before = DressData::Instance().currentOpenGroup;
+        if (!host.Tap(*tab->gameObject())) return false;
+        host.Frames(4);
+        return before == t || DressData::Instance().currentOpenGroup == t;
     }
     // The grid's items in grid order.
     std::vector<DressItem*> Items() const {

@@ -4,6 +4,8 @@
 #include "frame/EventCenter.h"
 #include "frame/EventType.h"
 #include "frame/LoaderManager.h"
+#include "monetisation/AdsController.h"
+#include "monetisation/IAds.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
@@ -43,6 +45,7 @@ void TypeItem::OnClickItem(bool isOn) {
 }
 
 void TypeItem::ClickCallBack() {
+    AdsController::AdsInstance().PlayInsertAds([] {}, "typeitem ", "type");
     DressData& data = DressData::Instance();
     data.currentOpenGroup = bigEquipType;
     if (GameObject* n = newSpr.Get(); n && n->activeSelf()) {
