@@ -204,8 +204,10 @@ void MiddleFunction::RandomCallBack() {
         // The refill is stored even when the screen is gone by the time the reward arrives.
         AdsController::AdsInstance().PlayStimulateAds(
             [self] {
-                StoreRefill();
-                if (MiddleFunction* m = self.Get()) m->UpdateRandomBtn();
+                if (MiddleFunction* m = self.Get())
+                    m->RefillRandom();
+                else
+                    StoreRefill();
             },
             "rwd_random");
         return;

@@ -58,8 +58,6 @@ public:
 
     // Closes the colour panel when it is open: the other buttons come back and CloseColorPanel is sent.
     void CloseColorPanel();
-    // A random outfit is being drawn (the random button waits until it is done).
-    bool IsDrawingRandom() const { return drawingRandom_; }
     // The refill granted by the rewarded video: three free outfits, stored at once.
     void RefillRandom();
 
@@ -69,6 +67,7 @@ private:
     void FinishRandom();
     static void OpenWindow(const char* name);
     bool wired_ = false;
+    // A random outfit is being drawn: the random button waits until it is done.
     bool drawingRandom_ = false;
     // The part the open colour panel was set up for.
     int colorPanelPart_ = -1;
