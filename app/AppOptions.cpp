@@ -90,6 +90,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
             const std::string* v = value("a script file");
             if (!v) return std::nullopt;
             o.script = *v;
+        } else if (a == "--open") {
+            const std::string* v = value("a card (an exported picture)");
+            if (!v) return std::nullopt;
+            o.openCard = *v;
         } else if (a == "--data-dir") {
             const std::string* v = value("a folder");
             if (!v) return std::nullopt;
@@ -113,6 +117,9 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
 
 std::string AppUsage() {
     return "Usage: zandoro [options]\n"
+           "       zandoro render INPUT -o OUT.png [--size N] [--transparent] [--filter K]\n"
+           "                      [--strength S] [--mirror]\n"
+           "       zandoro render --random --seed N -o OUT.png [...]\n"
            "\n"
            "  --help             show this text and exit\n"
            "  --version          print the version and the assets folder in use, then exit\n"
@@ -124,6 +131,8 @@ std::string AppUsage() {
            "  --window           with --script: run the script in a real window (the\n"
            "                     accelerated renderer users get) instead of off-screen\n"
            "  --data-dir DIR     keep the private data (saved works, global data) in DIR\n"
+           "  --open CARD        add a character card (an exported picture) to the gallery as\n"
+           "                     a new work, then exit\n"
            "  --debug-ads        use the test double instead of the ad service\n"
            "  --unlock-all       unlock every part\n"
            "  --demo             show the platform demo screen instead of the app\n"
@@ -140,7 +149,14 @@ std::string AppUsage() {
            "  expect PATH active|inactive|text=TEXT | quit\n"
            "Steps on the app's data (each reports one line on standard output):\n"
            "  save-work | rename-work N|last NAME | unlock-part | set-pref KEY VALUE\n"
-           "  report-data [PREFKEY...] | check-data\n";
+           "  report-data [PREFKEY...] | check-data\n"
+           "\n"
+           "render draws a work without a window into OUT.png, a character card (the picture\n"
+           "with the work inside). INPUT is a saved work file, a card, or - for a work's JSON on\n"
+           "standard input. --size N: N x N pixels (16 to 4096, default 1080); --transparent: no\n"
+           "background; --filter K: filter 0 to 7 (0 none) at slider value S (0 to 5, default 1);\n"
+           "--mirror: flipped; --random --seed N: a random outfit from free parts. Exit status 0,\n"
+           "or 1 with one line on standard error (2 for a bad command line).\n";
 }
 
 std::string AppVersionLine() {

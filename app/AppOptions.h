@@ -34,6 +34,8 @@ struct AppOptions {
     // --fill-window: the layout fills the window whatever its shape, instead of being shown at the
     // nearest portrait shape it is made for between bars.
     bool fillWindow = false;
+    // --open CARD: add the character card to the gallery as a new work, then exit.
+    std::filesystem::path openCard;
 
     // --window: with --script, run the script in a real window instead of off-screen.
     bool window = false;

@@ -4,6 +4,7 @@
 #include "app/AppScriptSteps.h"
 #include "app/Boot.h"
 #include "app/InstallLayout.h"
+#include "app/RenderCommand.h"
 #include "platform/apphost/AppHost.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/AppFolders.h"
@@ -34,6 +35,8 @@ bool Boot(AppHost& host, const AppOptions& options) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "render")
+        return RunRenderCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cin, std::cerr);
     std::string error;
     auto options = ParseAppOptions(args, error);
     if (!options) {
@@ -54,6 +57,7 @@ int main(int argc, char** argv) {
     }
     AppOptions::SetCurrent(*options);
     if (!options->dataDir.empty()) AppFolders::SetDataFolder(options->dataDir);
+    if (!options->openCard.empty()) return RunOpenCard(options->openCard, std::cout, std::cerr);
 
     if (options->HasScript()) {
         RegisterAppScriptSteps();

@@ -15,17 +15,6 @@ using Json = nlohmann::ordered_json;
 namespace {
 constexpr const char* kTypeKey = "__type";
 constexpr const char* kValueKey = "value";
-
-// Why a parsed document is not a save file, or empty when it is one.
-std::string ShapeProblem(const Json& doc) {
-    if (!doc.is_object()) return "the top level is not an object";
-    for (auto it = doc.begin(); it != doc.end(); ++it) {
-        const Json& e = it.value();
-        if (!e.is_object() || !e.contains(kTypeKey) || !e[kTypeKey].is_string() || !e.contains(kValueKey))
-            return "key \"" + it.key() + "\" is not a {\"__type\", \"value\"} entry";
-    }
-    return {};
-}
 } // namespace
 
 struct SaveStore::CachedFile {
@@ -85,7 +74,7 @@ SaveStore::CachedFile& SaveStore::Cached(std::string_view file) {
         std::string problem;
         Json doc;
         // Values are copied and written level by level on the call stack: the guard refuses deep nesting.
-        if (JsonGuard::Parse(*text, doc, &problem)) problem = ShapeProblem(doc);
+        if (JsonGuard::Parse(*text, doc, &problem)) problem = SaveFileShapeProblem(doc);
         if (problem.empty()) {
             cached.data = std::move(doc);
             cached.present = true;
@@ -215,7 +204,7 @@ bool SaveStore::Store(std::string_view file) {
         return false;
     }
     std::string error;
-    if (!AtomicFile::Write(f.path, f.data.dump(2, ' ', false, Json::error_handler_t::replace), &error)) {
+    if (!AtomicFile::Write(f.path, SaveFileText(f.data), &error)) {
         Log::Error(error);
         return false;
     }

@@ -14,3 +14,8 @@ struct SaveWriter::Impl {
     bool rootSet = false;
     nlohmann::ordered_json& Slot();
 };
+
+// Why a parsed document is not a save file (an object of {"__type", "value"} entries), or empty.
+std::string SaveFileShapeProblem(const nlohmann::ordered_json& doc);
+// The text of a save file, as the store writes it.
+std::string SaveFileText(const nlohmann::ordered_json& doc);
