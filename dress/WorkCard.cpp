@@ -5,6 +5,7 @@
 #include "dress/WorksData.h"
 #include "frame/EnumName.h"
 #include "platform/core/Texture2D.h"
+#include "platform/render/PixelOps.h"
 #include "platform/resources/PngChunks.h"
 #include "platform/resources/PngCodec.h"
 #include "platform/storage/SaveDocument.h"
@@ -84,7 +85,9 @@ std::vector<std::uint8_t> WorkCard::AddRecord(const std::vector<std::uint8_t>& p
 }
 
 std::vector<std::uint8_t> WorkCard::Encode(const Texture2D& picture, const AvatarDressData& record) {
-    const auto png = EncodePng(picture, PngChannels::Rgba);
+    // An opaque picture loses nothing without its alpha channel and encodes a quarter faster.
+    const bool opaque = PixelOps::IsOpaque(picture.Pixels().data(), picture.Pixels().size() / 4);
+    const auto png = EncodePng(picture, opaque ? PngChannels::Rgb : PngChannels::Rgba);
     if (png.empty()) return {};
     return AddRecord(png, record);
 }

@@ -33,7 +33,7 @@ public:
     // The encoded PNG with the record and the version added; empty when `png` is not an encoded PNG.
     static std::vector<std::uint8_t> AddRecord(const std::vector<std::uint8_t>& png,
                                                const AvatarDressData& record);
-    // The picture encoded as a card (straight RGBA).
+    // The picture encoded as a card (straight RGBA; without the alpha channel when it is opaque).
     static std::vector<std::uint8_t> Encode(const Texture2D& picture, const AvatarDressData& record);
 
     struct Contents {
