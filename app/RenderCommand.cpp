@@ -9,7 +9,6 @@
 #include "frame/LoaderManager.h"
 #include "frame/LocalDataManager.h"
 #include "platform/core/Log.h"
-#include "platform/core/TempFolder.h"
 #include "platform/core/Texture2D.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
@@ -21,7 +20,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -56,6 +57,26 @@ struct QuietLog {
     ~QuietLog() { Log::SetSink(nullptr); }
     QuietLog(const QuietLog&) = delete;
     QuietLog& operator=(const QuietLog&) = delete;
+};
+
+// The data folder of one command: in memory where there is /dev/shm (the global data written at start
+// is flushed to the disk otherwise, for nothing), removed at the end.
+struct ScratchFolder {
+    std::filesystem::path path;
+    ScratchFolder() {
+        std::error_code ec;
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path(ec);
+        std::string templ = (base / "zd-render-XXXXXX").string();
+        if (::mkdtemp(templ.data())) path = templ;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
 };
 
 bool LooksLikePng(const std::vector<std::uint8_t>& bytes) {
@@ -250,15 +271,13 @@ int RunRenderCommand(const std::vector<std::string>& args, std::istream& in, std
         return 2;
     }
     QuietLog quiet;
-    std::optional<TempFolder> scratch;
-    try {
-        scratch.emplace("zd-render");
-    } catch (const std::exception& e) {
-        err << "zandoro render: " << e.what() << "\n";
+    ScratchFolder scratch;
+    if (scratch.path.empty()) {
+        err << "zandoro render: no scratch folder can be made\n";
         return 1;
     }
-    AppFolders::SetDataFolder(scratch->path);
-    SaveStore::Default().SetBaseFolder(scratch->path);
+    AppFolders::SetDataFolder(scratch.path);
+    SaveStore::Default().SetBaseFolder(scratch.path);
     if (!LoadAvatarCatalogue(&error)) {
         err << "zandoro render: " << error << "\n";
         return 1;

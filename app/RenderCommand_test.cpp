@@ -1,8 +1,11 @@
 #include "app/RenderCommand.h"
 
+#include "app/CardDrop.h"
+
 #include "dress/DressData.h"
 #include "dress/WorkCard.h"
 #include "dress/WorksData.h"
+#include "frame/EventType.h"
 #include "frame/FrameTestSupport.h"
 #include "platform/core/Texture2D.h"
 #include "platform/resources/PngCodec.h"
@@ -173,4 +176,21 @@ TEST(RenderCommandTest, ARandomOutfitReplaysFromItsSeed) {
     ASSERT_TRUE(WorkCard::Read(r3.data(), r3.size(), c));
     EXPECT_NE(WorkCard::RecordText(a.record), WorkCard::RecordText(c.record));
     EXPECT_NE((*a.record.BodyDataDic)[BigEquipType::Body], -1) << "the body is never emptied";
+}
+
+TEST(RenderCommandTest, ACardDroppedOnTheWindowBecomesTheNextWork) {
+    RenderSandbox box;
+    const auto card = WorkCard::Encode(*WorkPicture().Render(box.record, {}), box.record);
+    box.Write("card.png", std::string(card.begin(), card.end()));
+    box.Write("photo.png", "not even a picture");
+    int refreshed = 0;
+    EventCenter::AddListener(EventType::UpdateWorksAllItem, CallBack<>([&refreshed] { ++refreshed; }));
+
+    EXPECT_EQ(OpenCardFile(box.Path("card.png")), "Added to your works as No. 1.");
+    EXPECT_EQ(OpenCardFile(box.Path("card.png")), "Added to your works as No. 2.");
+    EXPECT_EQ(refreshed, 2) << "the gallery rebuilds its tiles";
+    const std::string refused = OpenCardFile(box.Path("photo.png"));
+    EXPECT_NE(refused.find("cannot be opened: not a PNG"), std::string::npos) << refused;
+    EXPECT_EQ(WorksData::WorkNumbers(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(refreshed, 2);
 }

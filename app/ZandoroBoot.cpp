@@ -1,6 +1,7 @@
 #include "app/ZandoroBoot.h"
 
 #include "agegate/AgegateModule.h"
+#include "app/CardDrop.h"
 #include "dress/DressModule.h"
 #include "frame/AssetPath.h"
 #include "frame/EventCenter.h"
@@ -96,5 +97,7 @@ bool BootZandoro(AppHost& host, const LaunchSettings& settings) {
     launcher->isUnlock = settings.unlockAll;
     launcher->isDebug = settings.debugAds;
     launcherObject->SetActive(true);
+    // A character card dropped on the window joins the gallery.
+    host.SetFileDropHandler([](const std::string& path) { OpenCardFile(path); });
     return true;
 }

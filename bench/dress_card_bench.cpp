@@ -78,8 +78,8 @@ static void BM_Render100WorksCold(benchmark::State& state) {
         for (const auto& w : env.works)
             benchmark::DoNotOptimize(painter.Render(w, {}));
     }
-    state.counters["per_work_ms"] = benchmark::Counter(
-        kWorks * 1e-3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["s_per_work"] = benchmark::Counter(kWorks, benchmark::Counter::kIsIterationInvariantRate |
+                                                                  benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Render100WorksCold)->Unit(benchmark::kMillisecond)->Iterations(3);
 

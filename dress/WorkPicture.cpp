@@ -110,6 +110,26 @@ bool WorkPicture::Prepare(int size, std::string* error) {
     return true;
 }
 
+void WorkPicture::Hold(const GameObject& view) {
+    for (const Image* image : view.GetComponentsInChildren<Image>(true)) {
+        const std::shared_ptr<Sprite>& sprite = image->sprite;
+        if (!sprite || !sprite->texture) continue;
+        if (auto at = heldAt_.find(sprite.get()); at != heldAt_.end()) {
+            held_.splice(held_.begin(), held_, at->second);
+            continue;
+        }
+        held_.push_front(sprite);
+        heldAt_[sprite.get()] = held_.begin();
+        heldBytes_ += static_cast<std::size_t>(sprite->texture->Width()) * sprite->texture->Height() * 4;
+    }
+    while (heldBytes_ > kHeldBytes && held_.size() > 1) {
+        const Texture2D& t = *held_.back()->texture;
+        heldBytes_ -= static_cast<std::size_t>(t.Width()) * t.Height() * 4;
+        heldAt_.erase(held_.back().get());
+        held_.pop_back();
+    }
+}
+
 std::shared_ptr<Texture2D> WorkPicture::Render(const AvatarDressData& record,
                                                const WorkPictureOptions& options, std::string* error) {
     if (const std::string why = CheckOptions(options); !why.empty()) {
@@ -132,6 +152,7 @@ std::shared_ptr<Texture2D> WorkPicture::Render(const AvatarDressData& record,
     BodyItem item(view);
     item.SetInert();
     item.DressUpAll(drawn);
+    Hold(*view);
     const float flip = options.mirror ? -1.0f : 1.0f;
     holder_->transform().localScale = {flip, 1};
     if (options.mirror) item.FilpCallBack({flip, 1});

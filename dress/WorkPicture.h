@@ -10,20 +10,26 @@
 //
 // Transparent pictures leave out the Background category and the backdrop; pixels nothing is drawn on
 // have alpha 0, the rest straight (not premultiplied) alpha, and the filter tints only what is drawn
-// (as the overlay does where the avatar is opaque). Opaque pictures have the cream backdrop behind.
+// (as the overlay does where the avatar is opaque). Opaque pictures have the save window's backdrop.
 //
 // Needs the catalogue (DressData::Init) and the loader (LoaderManager) the avatar's parts come from.
-// One object draws many works (the renderer and the canvas are kept); main thread only.
+// One object draws many works: the renderer and the canvas are kept, and so are the pictures of the
+// works drawn last (up to kHeldBytes of pixels, the least recently drawn let go first), so an export of
+// every work decodes each part's picture about once. Main thread only.
 #include "dress/AvatarDressData.h"
 #include "platform/core/Math.h"
 
+#include <cstddef>
+#include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 class GameObject;
 class Image;
 class Renderer;
 class Scene;
+struct Sprite;
 class Texture2D;
 
 struct WorkPictureOptions {
@@ -41,8 +47,10 @@ public:
     static constexpr int kCanvasSize = 1080;
     static constexpr int kMinSize = 16;
     static constexpr int kMaxSize = 4096;
-    // The backdrop of opaque pictures.
-    static constexpr Color kBackdrop{0xFF, 0xF7, 0xEE, 0xFF};
+    // The backdrop of opaque pictures: the colour of the save window's square behind the avatar.
+    static constexpr Color kBackdrop{0xFF, 0xEF, 0xF3, 0xFF};
+    // About the whole shipped catalogue decoded.
+    static constexpr std::size_t kHeldBytes = 128u << 20;
 
     WorkPicture();
     ~WorkPicture();
@@ -61,6 +69,8 @@ public:
 
 private:
     bool Prepare(int size, std::string* error);
+    // Keeps the pictures the view shows decoded for the next works.
+    void Hold(const GameObject& view);
 
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Renderer> renderer_;
@@ -68,4 +78,7 @@ private:
     GameObject* holder_ = nullptr; // the avatar's parent, mirrored
     Image* overlay_ = nullptr;
     int size_ = 0;
+    std::list<std::shared_ptr<Sprite>> held_; // most recently drawn first
+    std::unordered_map<const Sprite*, std::list<std::shared_ptr<Sprite>>::iterator> heldAt_;
+    std::size_t heldBytes_ = 0;
 };

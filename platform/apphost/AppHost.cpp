@@ -262,10 +262,26 @@ void AppHost::PumpEvents() {
     }
 }
 
+void AppHost::DropFile(const std::string& path) {
+    if (dropHandler_) dropHandler_(path);
+}
+
 void AppHost::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT:
         RequestQuit(0);
+        return;
+    case SDL_DROPFILE:
+        if (e.drop.file) {
+            const std::string path = e.drop.file;
+            SDL_free(e.drop.file); // the event's string is ours to free
+            DropFile(path);
+        }
+        return;
+    case SDL_DROPBEGIN:
+    case SDL_DROPCOMPLETE:
+    case SDL_DROPTEXT:
+        if (e.type == SDL_DROPTEXT && e.drop.file) SDL_free(e.drop.file);
         return;
     case SDL_WINDOWEVENT:
         // The input forgets its fingers when focus goes.

@@ -124,6 +124,13 @@ public:
     // Off-screen only: a new (imagined) window size (the layout follows on the next frame).
     bool Resize(int width, int height);
 
+    // Called with the path of every file dropped on the window (SDL's drop event), once per file, during
+    // the frame's event step. Without a handler drops are ignored.
+    using FileDropHandler = std::function<void(const std::string& path)>;
+    void SetFileDropHandler(FileDropHandler handler) { dropHandler_ = std::move(handler); }
+    // What a drop of `path` on the window does (tests, headless runs).
+    void DropFile(const std::string& path);
+
     // Called for every SDL event before the host handles it (tools, debugging).
     void SetEventHook(std::function<void(const SDL_Event&)> hook) { eventHook_ = std::move(hook); }
     std::int64_t FramesRun() const { return framesRun_; }
@@ -151,6 +158,7 @@ private:
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<Scene> scene_;
     std::function<void(const SDL_Event&)> eventHook_;
+    FileDropHandler dropHandler_;
     Rect content_;
     bool videoInit_ = false;
     bool focused_ = true;
