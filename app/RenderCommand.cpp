@@ -1,5 +1,6 @@
 #include "app/RenderCommand.h"
 
+#include "app/ZandoroBoot.h"
 #include "dress/AvatarDressDataSerializer.h"
 #include "dress/BodyItem.h"
 #include "dress/DressData.h"
@@ -250,6 +251,8 @@ std::optional<RenderRequest> ParseRenderArgs(const std::vector<std::string>& arg
 }
 
 bool LoadAvatarCatalogue(std::string* error) {
+    // The avatar's templates name the modules' components (the bubble's MoveItem).
+    RegisterAppModules();
     AvatarDressDataSerializer::Register();
     LocalDataManager::Instance().init();
     if (!LoaderManager::Instance().loader)

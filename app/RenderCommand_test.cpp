@@ -184,7 +184,8 @@ TEST(RenderCommandTest, ACardDroppedOnTheWindowBecomesTheNextWork) {
     box.Write("card.png", std::string(card.begin(), card.end()));
     box.Write("photo.png", "not even a picture");
     int refreshed = 0;
-    EventCenter::AddListener(EventType::UpdateWorksAllItem, CallBack<>([&refreshed] { ++refreshed; }));
+    EventCenter::AddListener(EventType::UpdateWorksAllItem,
+                             CallBack<>(&box, "refresh", [&refreshed] { ++refreshed; }));
 
     EXPECT_EQ(OpenCardFile(box.Path("card.png")), "Added to your works as No. 1.");
     EXPECT_EQ(OpenCardFile(box.Path("card.png")), "Added to your works as No. 2.");

@@ -2,6 +2,7 @@
 
 #include "dress/BodyItem.h"
 #include "dress/DressData.h"
+#include "dress/RandomOutfit.h"
 #include "frame/EventCenter.h"
 #include "frame/EventType.h"
 #include "frame/GameData.h"
@@ -61,10 +62,6 @@ std::vector<int> Categories(const char* key) {
         if (at == std::string::npos) return out;
         start = at + 1;
     }
-}
-
-bool Holds(const std::vector<int>& list, int value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
 }
 
 // The part worn in the open category, -1 for none.
@@ -219,15 +216,8 @@ void MiddleFunction::RandomCallBack() {
     if (Button* b = randomBtn.Get()) b->SetInteractable(false);
     body->isVideoRandom = true;
     auto& worn = *dd.DressBodyDataDic;
-    for (int c = static_cast<int>(BigEquipType::Ears); c <= static_cast<int>(BigEquipType::Background); ++c) {
-        const auto category = static_cast<BigEquipType>(c);
-        const bool half = dd.RandomRange(2) == 0;
-        worn[category] = -1;
-        // The colours of the part taken off go with it; the new part's layers get new ones.
-        dd.DressColorDataDic[category].clear();
-        if ((half && Holds(allList, c)) || Holds(haveList, c))
-            worn[category] = dd.GetRandomDressUpID(category);
-    }
+    // The same draw as the command line's random outfit.
+    RandomOutfit{allList, haveList}.Draw(dd, worn);
     body->UpdateBodyData(worn);
     UpdateColorBtn();
     // The scale tween changes nothing; it is the short wait before the button takes taps again.

@@ -39,6 +39,8 @@ void RandomOutfit::Draw(DressData& dd, AvatarDressData::BodyMap& parts) const {
         const auto category = static_cast<BigEquipType>(c);
         const int coin = dd.RandomRange(2);
         parts[category] = -1;
+        // The colours of the part taken off go with it; the new part's layers get new ones.
+        dd.DressColorDataDic[category].clear();
         if ((coin == 0 && holds(allList, c)) || holds(haveList, c))
             parts[category] = dd.GetRandomDressUpID(category);
     }

@@ -2,7 +2,8 @@
 // The draw of a random outfit, shared by the dress screen's random button and the command line: for each
 // category from Ears to Background in order, one fair coin is drawn and the category emptied; it is then
 // dressed (DressData::GetRandomDressUpID, which may give -1) when the coin shows 0 and the category is in
-// allList, or whenever it is in haveList. Body never changes. The random source is DressData's (seed it
+// allList, or whenever it is in haveList; the colours stored for every category it empties are dropped
+// (DressData::DressColorDataDic). Body never changes. The random source is DressData's (seed it
 // with DressData::SeedRandom to replay an outfit). Colours are not drawn here: the avatar draws them when
 // it shows the outfit with BodyItem::isVideoRandom set. Main thread only.
 #include "dress/AvatarDressData.h"
