@@ -317,10 +317,19 @@ std::string GardenTools::PictureFileName(std::chrono::system_clock::time_point u
 
 std::filesystem::path GardenTools::WritePicture(const Texture2D& picture, const std::filesystem::path& folder,
                                                 std::chrono::system_clock::time_point utc) {
+    return WritePictureBytes(EncodePng(picture, PngChannels::Rgb), folder, utc);
+}
+
+std::filesystem::path GardenTools::WritePictureBytes(const std::vector<std::uint8_t>& png,
+                                                     const std::filesystem::path& folder,
+                                                     std::chrono::system_clock::time_point utc) {
     namespace fs = std::filesystem;
+    if (png.empty()) {
+        Log::Error("SavePicture: the picture could not be encoded");
+        return {};
+    }
     std::error_code ec;
     fs::create_directories(folder, ec);
-    const std::vector<std::uint8_t> png = EncodePng(picture, PngChannels::Rgb);
     // The whole picture is written and flushed under a temporary name first; the final name is then
     // claimed with a hard link, which fails when the name exists, so nothing is ever replaced and a
     // half-written picture never carries a real name.
@@ -348,7 +357,7 @@ std::filesystem::path GardenTools::WritePicture(const Texture2D& picture, const 
     return saved;
 }
 
-Routine GardenTools::SavePicture(Handle<RectTransform> node, ShareType type) {
+Routine GardenTools::SavePicture(Handle<RectTransform> node, ShareType type, PictureEncoder encode) {
     // The frame that shows the window as it is now must be drawn (scripts draw only on request).
     if (AppHost* host = AppHost::Current()) host->RequestDraw();
     // Toasts (a "Save Success!" of the picture before) float above everything; they are no part of
@@ -360,9 +369,28 @@ Routine GardenTools::SavePicture(Handle<RectTransform> node, ShareType type) {
     RectTransform* rt = node.Get();
     std::shared_ptr<Texture2D> picture = rt ? GetCanvasPicture(*rt, type) : nullptr;
     if (tipsShown && tips) tips->SetActive(true);
+    std::filesystem::path path;
+    if (picture) {
+        const auto now = std::chrono::system_clock::now();
+        path = encode ? WritePictureBytes(encode(*picture), Device::Current().PicturesFolder(), now)
+                      : WritePicture(*picture, Device::Current().PicturesFolder(), now);
+    }
+    if (path.empty()) {
+        ShowToastTip(ToastType::Text, std::string("Save failed"));
+        co_return;
+    }
+    scrPathName = path.string();
+    co_await NextFrame{};
+    Tools::ScanFile({scrPathName});
+    co_await WaitForSeconds{0.1f};
+    ShowToastTip(ToastType::Text, std::string("Save Success!"));
+}
+
+Routine GardenTools::SavePictureBytes(std::vector<std::uint8_t> png) {
     const std::filesystem::path path =
-        picture ? WritePicture(*picture, Device::Current().PicturesFolder(), std::chrono::system_clock::now())
-                : std::filesystem::path();
+        png.empty()
+            ? std::filesystem::path()
+            : WritePictureBytes(png, Device::Current().PicturesFolder(), std::chrono::system_clock::now());
     if (path.empty()) {
         ShowToastTip(ToastType::Text, std::string("Save failed"));
         co_return;

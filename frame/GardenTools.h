@@ -115,12 +115,23 @@ public:
                                                 Renderer* renderer = nullptr);
     // Waits for the end of the frame, captures `node`, writes the picture into the pictures folder, waits
     // a frame, announces it to the media scanner, waits 0.1 s and shows "Save Success!". A failure is
-    // logged and shown as "Save failed". Start it on the launcher, which outlives the windows.
-    Routine SavePicture(Handle<RectTransform> node, ShareType type);
+    // logged and shown as "Save failed". Start it on the launcher, which outlives the windows. `encode`
+    // turns the capture into the file's bytes (the save window puts its work into the picture); by
+    // default a plain RGB PNG.
+    using PictureEncoder = std::function<std::vector<std::uint8_t>(const Texture2D&)>;
+    Routine SavePicture(Handle<RectTransform> node, ShareType type, PictureEncoder encode = nullptr);
     // Writes `picture` as PNG into `folder` (created when missing) under the first free name for `utc`;
     // returns the path, or empty (logged) when it could not be written.
     std::filesystem::path WritePicture(const Texture2D& picture, const std::filesystem::path& folder,
                                        std::chrono::system_clock::time_point utc);
+    // The same for a picture already encoded.
+    std::filesystem::path WritePictureBytes(const std::vector<std::uint8_t>& png,
+                                            const std::filesystem::path& folder,
+                                            std::chrono::system_clock::time_point utc);
+    // What SavePicture does after the capture, for a picture drawn elsewhere (the save window's
+    // off-screen export): writes it, remembers the path, announces it and shows "Save Success!" (or
+    // "Save failed"). Start it on the launcher.
+    Routine SavePictureBytes(std::vector<std::uint8_t> png);
     // "yyyyMMddHHmmss" for the UTC time, then "-<n>" when n > 1, then ".png".
     static std::string PictureFileName(std::chrono::system_clock::time_point utc, int n = 1);
 

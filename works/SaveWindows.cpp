@@ -3,6 +3,8 @@
 #include "dress/BodyItem.h"
 #include "dress/ConstClass.h"
 #include "dress/DressData.h"
+#include "dress/WorkCard.h"
+#include "dress/WorkPicture.h"
 #include "frame/AssetPath.h"
 #include "frame/EventCenter.h"
 #include "frame/EventType.h"
@@ -28,6 +30,9 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "works/FilterItem.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 std::shared_ptr<const Template> LoadTemplate(const char* path) {
@@ -79,6 +84,8 @@ void SaveWindows::Inited() {
     flipBtn = Handle<Button>(Find<Button>("Down/flipBtn"));
     filterSlider = Handle<Slider>(Find<Slider>("DressPanel/AfilterSlider"));
     filterScroll = Handle<ScrollRect>(Find<ScrollRect>("Down/FilterScrollRect"));
+    fullSizeToggle = Handle<Toggle>(Find<Toggle>("Down/fullSizeToggle"));
+    clearToggle = Handle<Toggle>(Find<Toggle>("Down/clearToggle"));
 
     // The overlay's material is this window's own: nothing of an earlier window's filter survives.
     filterMaterial = Material::Hsv(FilterVector(0));
@@ -178,9 +185,39 @@ bool SaveWindows::TakePhoto() {
         Log::Error("SaveWindows: no launcher to save the picture on");
         return false;
     }
-    host->StartCoroutine(GardenTools::Instance().SavePicture(Handle<RectTransform>(&mask->transform()),
-                                                             ShareType::DressPanel));
+    // Every picture is a character card: it carries the work collected when the window opened.
+    const AvatarDressData record = DressData::Instance().MyAvararDressData;
+    const WorkPictureOptions options = ExportOptions();
+    if (options.size == WorkPicture::kCanvasSize || options.transparent) {
+        // Drawn off-screen: full resolution whatever the window, or without a background.
+        std::string error;
+        const auto picture = WorkPicture().Render(record, options, &error);
+        if (!picture) Log::Error("SaveWindows: the picture cannot be drawn: " + error);
+        host->StartCoroutine(GardenTools::Instance().SavePictureBytes(
+            picture ? WorkCard::Encode(*picture, record) : std::vector<std::uint8_t>{}));
+        return true;
+    }
+    host->StartCoroutine(GardenTools::Instance().SavePicture(
+        Handle<RectTransform>(&mask->transform()), ShareType::DressPanel,
+        [record](const Texture2D& shot) { return WorkCard::Encode(shot, record); }));
     return true;
+}
+
+WorkPictureOptions SaveWindows::ExportOptions() const {
+    WorkPictureOptions o;
+    const Toggle* full = fullSizeToggle.Get();
+    const Toggle* clear = clearToggle.Get();
+    o.transparent = clear && clear->isOn();
+    o.filter = filterindex;
+    if (const Slider* s = filterSlider.Get()) o.strength = std::clamp(s->value(), 0.0f, 5.0f);
+    if (const GameObject* mask = bodyPanel.Get()) {
+        o.mirror = mask->transform().localScale.x < 0;
+        // The size the square has on screen, as the capture takes it.
+        const float shown = std::fabs(mask->transform().resolvedWorldRect.width);
+        o.size = std::clamp(static_cast<int>(shown), WorkPicture::kMinSize, WorkPicture::kMaxSize);
+    }
+    if (full && full->isOn()) o.size = WorkPicture::kCanvasSize;
+    return o;
 }
 
 void SaveWindows::PhotoCallBack() {

@@ -7,7 +7,10 @@
 // The record saved is the one collected when the window opened. The overlay has a material of its own,
 // made with the window, so every opening starts neutral with the first tile on. A picture is exactly the
 // pixels of "DressPanel/BodyMask" on screen (the avatar, the overlay above it, the mirror), captured after
-// "DressPanel/panel" is hidden. Every photo goes through TakePhoto(); extend exports there.
+// "DressPanel/panel" is hidden; with the full-size or the transparent switch on it is drawn off-screen
+// instead (WorkPicture), as the command line draws it. Every picture carries the work (a character
+// card, WorkCard). Every photo goes through TakePhoto(); extend exports there.
+#include "dress/WorkPicture.h"
 #include "frame/PanelBase.h"
 #include "platform/time/Tween.h"
 
@@ -20,6 +23,7 @@ class FilterItem;
 class Image;
 class ScrollRect;
 class Slider;
+class Toggle;
 class Template;
 struct Material;
 
@@ -42,6 +46,9 @@ public:
     Handle<Button> saveBtn, closeBtn, photoBtn, flipBtn;
     Handle<Slider> filterSlider;
     Handle<ScrollRect> filterScroll;
+    // Beside photo: the export size (on: the 1080 x 1080 avatar canvas; off: the square as large as it is
+    // on screen) and the transparent background (no Background part, no backdrop).
+    Handle<Toggle> fullSizeToggle, clearToggle;
     int filterindex = 0;
     std::unique_ptr<BodyItem> SaveBody;
     std::vector<std::unique_ptr<FilterItem>> filters;
@@ -61,6 +68,8 @@ public:
     // Hides the decoration and, when pictures may be written, starts the capture and save routine on the
     // launcher. Returns whether the routine started.
     bool TakePhoto();
+    // What the switches, the filter, its slider and the mirror ask of the exported picture.
+    WorkPictureOptions ExportOptions() const;
 
 private:
     Tween photoPause_;
