@@ -2,6 +2,7 @@
 
 #include "frame/PanelBase.h"
 #include "frame/TypeRegistry.h"
+#include "works/CardExportPanel.h"
 #include "works/EditWindows.h"
 #include "works/HintPanel.h"
 #include "works/ImageEffect.h"
@@ -13,5 +14,6 @@ void RegisterWorksModule() {
     TypeRegistry::Register<EditWindows, PanelBase>("EditWindows");
     TypeRegistry::Register<HintPanel, PanelBase>("HintPanel");
     TypeRegistry::Register<SaveWindows, PanelBase>("SaveWindows");
+    TypeRegistry::Register<CardExportPanel, PanelBase>("CardExportPanel");
     ImageEffect::Register();
 }

@@ -60,6 +60,9 @@ void WorksPanel::Inited() {
     closeBtn = Handle<Button>(Find<Button>("Panel/closeBtn"));
     ItemPanel = Handle<ScrollRect>(Find<ScrollRect>("Panel/ItemScroll"));
     if (Button* b = closeBtn.Get()) b->onClick.AddListener(this, [this] { CloseCallBack(); });
+    // Every work as a character card into one folder.
+    if (Button* b = Find<Button>("Panel/exportBtn"))
+        b->onClick.AddListener(this, [] { PanelController::Instance().Open("CardExportPanel"); });
     InitItem();
     EventCenter::AddListener(EventType::UpdateWorksAllItem, this, &WorksPanel::UpdateAllItem);
 }

@@ -2,6 +2,7 @@
 // without a background, pixel for pixel as the command-line renderer draws the same work.
 #include "app/RenderCommand.h"
 #include "app/ZandoroBoot.h"
+#include "dress/CardExport.h"
 #include "dress/DressData.h"
 #include "dress/WorkCard.h"
 #include "dress/WorkPicture.h"
@@ -17,8 +18,11 @@
 #include "platform/storage/AppFolders.h"
 #include "platform/storage/SaveStore.h"
 #include "platform/testing/TestHost.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "works/CardExportPanel.h"
 #include "works/SaveWindows.h"
 
 #include <gtest/gtest.h>
@@ -147,4 +151,54 @@ TEST(CardsTest, TheSaveWindowExportsCardsAtFullResolutionFromASmallWindow) {
     const auto drawn = DecodePng(bytes.data(), bytes.size());
     ASSERT_TRUE(drawn);
     EXPECT_EQ(drawn->Pixels(), picture->Pixels()) << "the command line draws what the app exports";
+}
+
+TEST(CardsTest, TheGalleryExportsEveryWorkAsACardWithAProgressBarAndCanStop) {
+    CardsApp app(1080, 1920);
+    DressData& dress = DressData::Instance();
+    for (int i = 0; i < 3; ++i) {
+        dress.isEdit = false;
+        dress.GetDressBodyData();
+        ASSERT_TRUE(dress.SaveDressData());
+    }
+    PanelController::Instance().Open("WorksPanel");
+    app.t->Frames(2);
+    auto* gallery = PanelController::Instance().Get("WorksPanel");
+    ASSERT_NE(gallery, nullptr);
+    GameObject* exportBtn = gallery->panelObject()->Find("Panel/exportBtn");
+    ASSERT_NE(exportBtn, nullptr);
+    ASSERT_TRUE(app.t->Tap(*exportBtn));
+    app.t->Frames(1);
+    auto* panel = PanelController::Instance().Get<CardExportPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->exporter);
+    app.t->Frames(5);
+    EXPECT_TRUE(panel->exporter->Finished());
+    EXPECT_EQ(panel->exporter->Written().size(), 3u);
+    EXPECT_EQ(panel->text->text.substr(0, 13), "Done: 3 cards");
+    EXPECT_EQ(panel->cancelText->text, "Close");
+    EXPECT_FLOAT_EQ(panel->fill->transform().anchorMax.x, 1);
+    app.t->host().RequestDraw();
+    EXPECT_TRUE(app.t->Screenshot(fs::current_path() / "cards_export_done.png"));
+    for (const auto& card : panel->exporter->Written()) {
+        EXPECT_EQ(card.parent_path().parent_path(), app.device.picturesFolder);
+        std::ifstream in(card, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        WorkCard::Contents read;
+        EXPECT_TRUE(WorkCard::Read(bytes.data(), bytes.size(), read)) << card;
+    }
+    ASSERT_TRUE(app.t->Tap(*panel->cancelBtn->gameObject()));
+    app.t->Frames(2);
+    EXPECT_EQ(PanelController::Instance().Get<CardExportPanel>(), nullptr) << "Close closes it";
+
+    // Cancelled while it runs: it stops before the last work, and the window says so.
+    ASSERT_TRUE(app.t->Tap(*exportBtn));
+    app.t->Frames(1);
+    panel = PanelController::Instance().Get<CardExportPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->CancelCallBack();
+    app.t->Frames(3);
+    EXPECT_TRUE(panel->exporter->Cancelled());
+    EXPECT_LT(panel->exporter->Written().size(), 3u) << "stopped before the last work";
+    EXPECT_EQ(panel->text->text.substr(0, 8), "Stopped:");
 }
