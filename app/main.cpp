@@ -35,6 +35,10 @@ bool Boot(AppHost& host, const AppOptions& options) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // An installed copy reads the assets installed beside it; $ZD_ASSETS_DIR still names others.
+    if (const char* env = std::getenv("ZD_ASSETS_DIR"); !env || !*env)
+        if (auto assets = InstallLayout::InstalledAssetsFolder(InstallLayout::ExecutableFolder()))
+            Resources::SetRoot(assets->string());
     if (!args.empty() && args[0] == "render")
         return RunRenderCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cin, std::cerr);
     std::string error;
@@ -47,10 +51,6 @@ int main(int argc, char** argv) {
         std::cout << AppUsage();
         return 0;
     }
-    // An installed copy reads the assets installed beside it; $ZD_ASSETS_DIR still names others.
-    if (const char* env = std::getenv("ZD_ASSETS_DIR"); !env || !*env)
-        if (auto assets = InstallLayout::InstalledAssetsFolder(InstallLayout::ExecutableFolder()))
-            Resources::SetRoot(assets->string());
     if (options->version) {
         std::cout << AppVersionLine() << "assets " << Resources::Root() << "\n";
         return 0;
