@@ -11,7 +11,7 @@
 #include <vector>
 
 class Image;
-class Sprite;
+struct Sprite;
 
 class ImageEffect : public Behaviour {
 public:
