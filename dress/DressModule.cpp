@@ -5,6 +5,8 @@
 #include "dress/DressPanel.h"
 #include "dress/MiddleFunction.h"
 #include "dress/MoveItem.h"
+#include "dress/PraiseRewardPanel.h"
+#include "dress/RewardPanel.h"
 #include "frame/PanelBase.h"
 #include "frame/TypeRegistry.h"
 #include "platform/resources/TemplateRegistry.h"
@@ -16,6 +18,8 @@
 void RegisterDressModule() {
     AvatarDressDataSerializer::Register();
     TypeRegistry::Register<DressPanel, PanelBase>("DressPanel");
+    TypeRegistry::Register<RewardPanel, PanelBase>("RewardPanel");
+    TypeRegistry::Register<PraiseRewardPanel, PanelBase>("PraiseRewardPanel");
     GameInit::DressDataInit = [] { DressData::Instance().Init(); };
     TemplateRegistry::RegisterComponent<MiddleFunction>("MiddleFunction", {});
     TemplateRegistry::RegisterComponent<MoveItem>(

@@ -22,6 +22,8 @@ class RecordingBridge final : public AndroidBridge {
 public:
     // Shared with the test, since AndroidBridge::Install takes the bridge itself.
     std::shared_ptr<std::vector<bool>> flags = std::make_shared<std::vector<bool>>();
+    // The addresses handed to the opener (the store page, links).
+    std::shared_ptr<std::vector<std::string>> addresses = std::make_shared<std::vector<std::string>>();
 
     int GetAndroidVersion() override { return 30; }
     void PlayintAds(bool playing) override { flags->push_back(playing); }
@@ -30,7 +32,10 @@ public:
     float Density() override { return 1; }
     bool HasPermission(const std::string&) override { return true; }
     void RequestPermission(const std::string&) override {}
-    bool OpenAddress(const std::string&) override { return true; }
+    bool OpenAddress(const std::string& address) override {
+        addresses->push_back(address);
+        return true;
+    }
 
     // Installs a recording bridge and returns its list of flags (uninstall with
     // AndroidBridge::Install(nullptr)).
