@@ -165,6 +165,13 @@ struct WorksApp {
         ASSERT_NE(OpenSaveWindow(), nullptr);
         ASSERT_TRUE(Tap("SaveWindows", "Down/saveBtn"));
         t->Wait(0.5);
+        CloseRating();
+    }
+    // The first save offers the rating once; these flows close it as a user who does not rate.
+    void CloseRating() {
+        if (!Panel("PraiseRewardPanel")) return;
+        ASSERT_TRUE(Tap("PraiseRewardPanel", "bg/closeBtn"));
+        t->Wait(0.2);
     }
 };
 
@@ -547,6 +554,7 @@ TEST(WorksTest, PhotosAskForThePermissionBelowApiLevelThirtyAndComeOneASecond) {
     // The edit window's photo takes the same path.
     ASSERT_TRUE(app.Tap("SaveWindows", "Down/saveBtn"));
     app.t->Wait(0.5);
+    app.CloseRating();
     app.device.DenyPermission(permission);
     app.TapTile(0);
     ASSERT_TRUE(app.Tap("EditWindows", "bg/Panel/saveBtn"));
