@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include <charconv>
 #include <string>
@@ -64,6 +65,7 @@ void PraiseRewardPanel::OnStarGoGoogleShop(GameObject* obj) {
                        : name == "star4" ? 4
                                          : 5;
     TrackingSDK::Instance().EventTrack("wuz_praise", "star", rating);
+    if (auto* hint = Find<Text>("bg/Hint")) hint->text = "谢谢你的好评！· Thank you!";
     granted_ = GrantRatingReward();
     Tools::Instance().OpenAppStore();
     Invoke([this] { GoodRewardCallBack(); }, ThanksDelay);

@@ -26,14 +26,17 @@ ADS_Mediation* ADS_Mediation::Installed() {
 
 void ADS_Mediation::InitAds() {
     AdMediationService& s = *service_;
-    s.LoadRewardedVideoAdapters(rewardID);
-    s.LoadInterstitialAdapters(InterstitialID);
-    s.LoadNativeAdapters(NatBannerID);
+    // A unit without an id was reported by the settings; its ads are simply not offered.
+    if (!rewardID.empty()) s.LoadRewardedVideoAdapters(rewardID);
+    if (!InterstitialID.empty()) s.LoadInterstitialAdapters(InterstitialID);
+    if (!NatBannerID.empty()) s.LoadNativeAdapters(NatBannerID);
     GardenTools& tools = GardenTools::Instance();
-    timers_.push_back(std::make_unique<Tween>(
-        tools.RepeatInterval(1, 5, [this] { service_->RequestRewardedVideo(rewardID, true); })));
-    timers_.push_back(std::make_unique<Tween>(
-        tools.RepeatInterval(1, 10, [this] { service_->RequestInterstitial(InterstitialID, true); })));
+    if (!rewardID.empty())
+        timers_.push_back(std::make_unique<Tween>(
+            tools.RepeatInterval(1, 5, [this] { service_->RequestRewardedVideo(rewardID, true); })));
+    if (!InterstitialID.empty())
+        timers_.push_back(std::make_unique<Tween>(
+            tools.RepeatInterval(1, 10, [this] { service_->RequestInterstitial(InterstitialID, true); })));
     // The service's clock is the game clock, so tests step it by hand.
     timers_.push_back(
         std::make_unique<Tween>(Tools::Instance().RepeatInterval(false, -1, 0.05f, [this] { Tick(); })));

@@ -48,8 +48,11 @@ void MediationAdPanel::Update() {
     if (shown) {
         const double remaining = mediation->Service().ShownRemaining();
         const bool video = shown->kind == AdKind::RewardedVideo;
-        if (Image* p = progress.Get())
-            p->fillAmount = shown->length > 0 ? static_cast<float>(1 - remaining / shown->length) : 1;
+        if (Image* p = progress.Get()) {
+            // The bar's right edge follows the share played.
+            const float share = shown->length > 0 ? static_cast<float>(1 - remaining / shown->length) : 1;
+            p->transform().anchorMax = {share, 1};
+        }
         const int seconds = static_cast<int>(std::ceil(remaining));
         if (Text* t = countdown.Get(); t && seconds != shownSeconds_) {
             shownSeconds_ = seconds;
