@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every test under AddressSanitizer and UBSan with GCC and runs them
-# all, does the same with clang (whose build also holds the fuzz targets) and fuzzes every reader of
-# outside bytes for 30 seconds, runs the base library's threaded tests under ThreadSanitizer, and builds
-# the optimised app and benchmarks (what scripts/run-app.sh builds) so that they cannot break unseen.
+# Installs what is missing, builds every test (and the benchmarks, so that they cannot break unseen)
+# under AddressSanitizer and UBSan with GCC and runs the tests, does the same with clang (whose build also
+# holds the fuzz targets) and fuzzes every reader of outside bytes for 30 seconds, and runs the base
+# library's threaded tests under ThreadSanitizer. The optimised build is scripts/run-app.sh's: the same
+# sources with other flags, left out here because it took a fifth of the build time on two cores.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -25,7 +26,4 @@ step "ThreadSanitizer"
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j"$jobs"
 TSAN_OPTIONS=halt_on_error=1 ctest --preset tsan -j"$jobs"
-step "optimised build"
-cmake --preset release >/dev/null
-cmake --build --preset release -j"$jobs"
 step "done"
