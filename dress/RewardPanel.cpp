@@ -34,9 +34,6 @@ void RewardPanel::Inited() {
     rewardItem =
         loader ? loader->LoadPrefab(AssetPath::RewardItem) : Resources::LoadTemplate(AssetPath::RewardItem);
     if (auto* button = Find<Button>("bg/closeBtn")) button->onClick.AddListener([this] { CloseCallBack(); });
-    // The burst behind the prize turns slowly for as long as the panel is up.
-    if (GameObject* burst = root->Find("bg/Burst"))
-        burst_ = DORotate(burst->transform(), -360, 12).SetEase(Ease::Linear).SetLoops(-1).SetTarget(burst);
 }
 
 void RewardPanel::OnShow(const PanelParams& para) {
@@ -66,7 +63,7 @@ void RewardPanel::Build() {
         if (Image* image = spr.Get()) {
             image->sprite = path ? EaseUse::LoadSprite(path->path, std::to_string(ids[0])) : nullptr;
             image->SetNativeSize();
-            // The prize pops in; the burst turns behind it.
+            // The prize pops in.
             image->transform().localScale = {0.6f, 0.6f};
             pop_ = DOScale(image->transform(), 1, 0.3f).SetEase(Ease::OutBack).SetTarget(image->gameObject());
         }

@@ -1,6 +1,6 @@
 #pragma once
 // The thanks for granted parts: one large icon for a single part, or a scrolling row of tiles for
-// several, over a slowly turning burst. Opened with one argument, the list of part ids; every listed
+// several, over a burst; a single prize pops in. Opened with one argument, the list of part ids; every listed
 // part that the catalogue knows is recorded as unlocked (again, harmlessly, when already granted), and
 // an id it does not know is skipped and logged. The close button refreshes the dress grid's marks.
 #include "frame/PanelBase.h"
@@ -37,6 +37,5 @@ public:
 
 private:
     void Build();
-    Tween burst_;
     Tween pop_;
 };
