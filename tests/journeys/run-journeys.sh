@@ -26,6 +26,9 @@ pass() {
         name=$(basename "$j" .script)
         local extra=()
         [ "$mode" = window ] && extra=(--window)
+        # A journey may name options of its own on a line "# options: ..." (e.g. --debug-ads).
+        read -ra opts <<<"$(sed -n 's/^# options: //p' "$j" | head -1)"
+        extra+=("${opts[@]}")
         started=$(date +%s%N)
         # A home of its own: exported pictures land in its Pictures/Zandoro.
         (cd "$dir" && HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" LIBGL_DEBUG=verbose \
