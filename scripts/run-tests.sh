@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every test (and the benchmarks, so that they cannot break unseen)
-# under AddressSanitizer and UBSan with GCC and runs the tests, does the same with clang (whose build also
-# holds the fuzz targets) and fuzzes every reader of outside bytes for 30 seconds, and runs the base
-# library's threaded tests under ThreadSanitizer. The optimised build is scripts/run-app.sh's: the same
-# sources with other flags, left out here because it took a fifth of the build time on two cores.
+# under AddressSanitizer and UBSan with GCC and runs the tests; does the same with clang, whose build
+# also holds the fuzz targets, but for the whole-process flows; fuzzes every reader of outside bytes for
+# 30 seconds; and runs the base library's threaded tests under ThreadSanitizer. The optimised build is
+# scripts/run-app.sh's: the same sources with other flags, left out here because it took a fifth of the
+# build time on two cores.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -19,7 +20,8 @@ ctest --preset asan -j"$jobs"
 step "clang: AddressSanitizer + UBSan"
 cmake --preset clang >/dev/null
 cmake --build --preset clang -j"$jobs"
-ctest --preset clang -j"$jobs"
+# The whole-process flows (label "flow": scripts, journeys, crash trials) ran in the GCC build above.
+ctest --preset clang -j"$jobs" -LE flow
 step "fuzzing"
 scripts/fuzz.sh 30
 step "ThreadSanitizer"
