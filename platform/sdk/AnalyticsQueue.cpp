@@ -127,10 +127,6 @@ bool AnalyticsQueue::Append(std::string id, std::string line) {
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (::fdatasync(fd_) != 0) {
-        Log::Error("cannot flush analytics queue " + file_.string() + ": " + std::strerror(errno));
-        return false;
-    }
     tailOpen_ = false;
     return true;
 }

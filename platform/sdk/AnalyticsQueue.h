@@ -1,7 +1,9 @@
 #pragma once
 // The durable queue of analytics records: one JSON object a line in a file of the private data folder.
-// Append writes the line and flushes it to the disk before returning, so a record that was accepted
-// survives a killed process. Records leave the file only through Remove, which rewrites it atomically.
+// Append hands the whole line to the kernel before returning, so a record that was accepted survives a
+// killed process. It does not flush the file to the device: that took about 20 ms of the main thread for
+// every tracked tap, and an analytics event is not worth it; a power cut can lose the events of the
+// last seconds, never the file. Records leave the file only through Remove, which rewrites it atomically.
 // On opening, a line that is not a whole JSON object (the torn tail of a write the process did not
 // finish) is logged and dropped; every other record is kept. Main thread only.
 #include <cstddef>
