@@ -8,6 +8,7 @@
 #include "frame/PanelController.h"
 #include "frame/SingletonRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/testing/TestHost.h"
 #include "platform/ui/Canvas.h"
@@ -27,6 +28,19 @@
 #include <string>
 
 namespace {
+
+// Per-frame renderer figures of the measured frames: what the frame's time went into.
+void RenderCounters(benchmark::State& state, const Renderer::Stats& before, const Renderer::Stats& after,
+                    double frames) {
+    if (frames <= 0) return;
+    state.counters["drawCalls/frame"] = static_cast<double>(after.drawCalls - before.drawCalls) / frames;
+    state.counters["textRenders/frame"] =
+        static_cast<double>(after.textRenders - before.textRenders) / frames;
+    state.counters["composes/frame"] =
+        static_cast<double>(after.layerComposes - before.layerComposes) / frames;
+    state.counters["unchanged/frame"] =
+        static_cast<double>(after.framesUnchanged - before.framesUnchanged) / frames;
+}
 
 // With fling false: the same page at rest, the cost of a frame without the wheel's work, for comparison.
 void WheelFrame(benchmark::State& state, bool fling) {
@@ -50,6 +64,8 @@ void WheelFrame(benchmark::State& state, bool fling) {
         } else {
             const Vector2 from = t.CenterOf(*wheel);
             int frames = 0;
+            Renderer* renderer = t.host().renderer();
+            const Renderer::Stats before = renderer ? renderer->GetStats() : Renderer::Stats{};
             for (auto _ : state) {
                 if (fling && scroller->IsAtRest()) {
                     state.PauseTiming();
@@ -59,6 +75,7 @@ void WheelFrame(benchmark::State& state, bool fling) {
                 t.Frames(1);
                 ++frames;
             }
+            if (renderer) RenderCounters(state, before, renderer->GetStats(), frames);
             state.counters["frames"] = frames;
             state.counters["cells"] = static_cast<double>(wheel->GetComponent<ScrollViewAge>()->CellCount());
         }

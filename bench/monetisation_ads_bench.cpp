@@ -9,6 +9,7 @@
 #include "platform/apphost/AppHost.h"
 #include "platform/core/Log.h"
 #include "platform/device/FakeDevice.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/SaveStore.h"
 #include "platform/testing/TestHost.h"
@@ -23,6 +24,19 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Per-frame renderer figures of the measured frames: what the frame's time went into.
+void RenderCounters(benchmark::State& state, const Renderer::Stats& before, const Renderer::Stats& after,
+                    double frames) {
+    if (frames <= 0) return;
+    state.counters["drawCalls/frame"] = static_cast<double>(after.drawCalls - before.drawCalls) / frames;
+    state.counters["textRenders/frame"] =
+        static_cast<double>(after.textRenders - before.textRenders) / frames;
+    state.counters["composes/frame"] =
+        static_cast<double>(after.layerComposes - before.layerComposes) / frames;
+    state.counters["unchanged/frame"] =
+        static_cast<double>(after.framesUnchanged - before.framesUnchanged) / frames;
+}
 // One booted app over a scratch folder, with ad unit ids and a service that always fills.
 struct App {
     fs::path dir;
@@ -80,8 +94,12 @@ void BM_RewardPanelFrame(benchmark::State& state) {
         state.SkipWithError("the reward panel did not open");
         return;
     }
+    Renderer* renderer = app.t->host().renderer();
+    const Renderer::Stats before = renderer ? renderer->GetStats() : Renderer::Stats{};
     for (auto _ : state)
         app.DrawnFrame();
+    if (renderer)
+        RenderCounters(state, before, renderer->GetStats(), static_cast<double>(state.iterations()));
     PanelController::Instance().Close("RewardPanel");
     app.t->Frames(2);
 }

@@ -152,10 +152,15 @@ struct GraphicDrawer {
         return {w.x - ox, height - w.y - oy};
     }
 
+    // The 0..255 opacity a draw in colour `c` at the canvas groups' `alpha` is blended with.
+    static Uint8 Opacity(Color c, float alpha) {
+        return static_cast<Uint8>(std::clamp(c.a / 255.0f * alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+    }
+
     // Sets the colour and alpha modulation of `tex` (a copy drawn for `d`); true when the draw then
     // needs no blending (it writes every pixel it covers, opaque).
     bool SetColor(SDL_Texture* tex, const TextureCache::Drawable& d, Color c, float alpha) {
-        const auto a = static_cast<Uint8>(std::clamp(c.a / 255.0f * alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+        const Uint8 a = Opacity(c, alpha);
         if (d.colorBaked)
             SDL_SetTextureColorMod(tex, 255, 255, 255);
         else
@@ -188,6 +193,9 @@ struct GraphicDrawer {
               const Rect* whole = nullptr, const SDL_Rect* wholeSrc = nullptr) {
         const Placement p = Decompose(world);
         if (!r.Submitting()) return;
+        // A picture faded out (a toggle's cross-faded check, a hidden dimmer) blends nothing: the
+        // software renderer would still walk every pixel it covers.
+        if (Opacity(c, alpha) == 0) return;
         if (p.sx == 0 || p.sy == 0 || dst.width <= 0 || dst.height <= 0 || src.w <= 0 || src.h <= 0) return;
         int flip = SDL_FLIP_NONE;
         if (p.sx < 0) flip |= SDL_FLIP_HORIZONTAL;
@@ -294,7 +302,8 @@ struct GraphicDrawer {
         const Color color = q.color;
         Uint8 cr = 255, cg = 255, cb = 255;
         if (!drawable.colorBaked) cr = color.r, cg = color.g, cb = color.b;
-        const auto a = static_cast<Uint8>(std::clamp(color.a / 255.0f * alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+        const Uint8 a = Opacity(color, alpha);
+        if (a == 0) return;
         SDL_SetTextureColorMod(drawable.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(drawable.texture, 255);
         SDL_SetTextureBlendMode(drawable.texture, SDL_BLENDMODE_BLEND);
@@ -303,7 +312,7 @@ struct GraphicDrawer {
     std::vector<SDL_FPoint> uv;
 
     void SolidRect(Rect dst, Color c, float alpha) {
-        const auto a = static_cast<Uint8>(std::clamp(c.a / 255.0f * alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+        const Uint8 a = Opacity(c, alpha);
         if (a == 0 || dst.width <= 0 || dst.height <= 0 || !r.Submitting()) return;
         if (world.IsAxisAligned()) {
             const SDL_FPoint p0 = ToScreen({dst.x, dst.y}), p1 = ToScreen({dst.xMax(), dst.yMax()});
