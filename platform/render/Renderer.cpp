@@ -677,6 +677,18 @@ SDL_Rect ScreenRect(const Rect& world, int height) {
 
 using Hasher = LayerCache::Hasher;
 
+// The world rectangle (axis-aligned) that covers `local` placed by `world`.
+Rect WorldBounds(const Affine2D& world, const Rect& local) {
+    const Vector2 p[4] = {world.Apply({local.x, local.y}), world.Apply({local.xMax(), local.y}),
+                          world.Apply({local.x, local.yMax()}), world.Apply({local.xMax(), local.yMax()})};
+    float x0 = p[0].x, y0 = p[0].y, x1 = p[0].x, y1 = p[0].y;
+    for (const Vector2& v : p) {
+        x0 = std::min(x0, v.x), y0 = std::min(y0, v.y);
+        x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // Everything of a quad that decides its pixels (with the node's world transform and alpha).
 void AddQuad(Hasher& hs, const DrawQuad& q) {
     hs.Add(q.source);
@@ -783,11 +795,13 @@ Renderer::NodeSignature Renderer::Signature(GameObject& go, float alpha, bool is
                 AddQuad(hs, q);
             ++sig.graphics;
             grow(rt.resolvedWorldRect);
-            // A text may overflow its rectangle: where it ends is the font's business.
+            // A text may overflow its rectangle: its pixels are where its runs are drawn, each run
+            // stretched to its quad (a pulsing label behind a panel would otherwise redraw the screen).
             if (auto* text = dynamic_cast<const Text*>(g);
                 text && (text->horizontalOverflow == HorizontalWrapMode::Overflow ||
                          text->verticalOverflow == VerticalWrapMode::Overflow))
-                grow({-1e6f, -1e6f, 2e6f, 2e6f});
+                for (const DrawQuad& q : list)
+                    grow(WorldBounds(rt.resolvedWorld, q.local));
         }
     }
     for (const InputField* f : parts.fields)

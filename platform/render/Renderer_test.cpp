@@ -588,6 +588,15 @@ TEST_F(RendererTest, AFrameRedrawsOnlyWhatChangedAndLooksLikeAFullRedraw) {
     mask->AddComponent<Image>();
     Image* inside = AddImage(mask, "inside", -4, -4, 30, 30, {255, 0, 0, 255});
     Image* dot = AddImage(canvas, "dot", 30, 2, 34, 6, {0, 0, 255, 255});
+    // A text wider than its rectangle, redrawn only where its run is drawn.
+    GameObject* label = canvas->CreateChild("label");
+    Place(label, 26, 14, 30, 20);
+    auto* text = label->AddComponent<Text>();
+    text->text = "WWW";
+    text->fontSize = 9;
+    text->color = {255, 255, 255, 255};
+    text->horizontalOverflow = HorizontalWrapMode::Overflow;
+    text->verticalOverflow = VerticalWrapMode::Overflow;
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
         {"nothing", [] {}},
         {"colour",
@@ -599,6 +608,14 @@ TEST_F(RendererTest, AFrameRedrawsOnlyWhatChangedAndLooksLikeAFullRedraw) {
         {"reorder", [&] { parts[0]->gameObject()->SetAsLastSibling(); }},
         {"mask moves", [&] { Place(mask, 8, 20, 24, 32); }},
         {"group fades", [&] { fade->alpha = 0.5f; }},
+        {"overflowing text grows",
+         [&] {
+             label->transform().localScale = {1.6f, 1.6f};
+         }},
+        {"overflowing text shrinks",
+         [&] {
+             label->transform().localScale = {0.7f, 0.7f};
+         }},
         {"child in mask",
          [&] {
              inside->color = {0, 255, 0, 255};
